@@ -1,0 +1,63 @@
+#include "catalog/mutations.h"
+
+namespace catalog {
+namespace {
+
+constexpr int S = 0, P = 1, E = 2, I = 4, A = 5;
+constexpr Field kCarryWeight = derivedValue(Stat::CarryWeight);
+constexpr Field kHitPoints = derivedValue(Stat::HitPoints);
+constexpr Field kActionPoints = derivedValue(Stat::ActionPoints);
+
+constexpr Field permanent(int attribute) { return attributeBonus(attribute, Column::Permanent); }
+constexpr Field grouped(int attribute) { return attributeBonus(attribute, Column::Grouped); }
+
+constexpr FieldChange kCheck1Changes[] = {{kHitPoints, -50}};
+constexpr FieldChange kCheck2Changes[] = {
+    {permanent(A), 4}, {permanent(S), -4}, {kCarryWeight, -20}, {kActionPoints, 40}};
+constexpr FieldChange kCheck5Changes[] = {{permanent(P), 4}, {permanent(S), -4}, {kCarryWeight, -20}};
+constexpr FieldChange kCheck6Changes[] = {{permanent(I), 6},
+                                    {permanent(S), -3},
+                                    {permanent(E), -3},
+                                    {kCarryWeight, -15},
+                                    {kHitPoints, -15}};
+constexpr FieldChange kCheck12Changes[] = {
+    {grouped(0), 2},
+    {grouped(1), 2},
+    {grouped(2), 2},
+    {grouped(3), 2},
+    {grouped(4), 2},
+    {grouped(5), 2},
+    {grouped(6), 2},
+    {derivedBonus(Stat::CarryWeight, Column::Grouped), 10},
+    {derivedBonus(Stat::HitPoints, Column::Grouped), 10},
+    {derivedBonus(Stat::ActionPoints, Column::Grouped), 20},
+};
+constexpr FieldChange kCheck13Changes[] = {{permanent(I), -4}, {kCarryWeight, 20}};
+constexpr FieldChange kCheck15Changes[] = {{kActionPoints, -25}};
+constexpr FieldChange kCheck17Changes[] = {{permanent(A), -4}, {kActionPoints, -40}};
+
+}  // namespace
+
+const std::array<Mutation, kMutationCount> kMutations = {{
+    {"肾上腺素：-50HP，武器造成更多伤害", 7815, kCheck1Changes},
+    {"鸟类骨骼：+4敏捷（A），-4力量（S），减少坠落伤害", 7575, kCheck2Changes},
+    {"食肉动物：食用肉类获得双倍收益且不会生病，但不能食用蔬菜", 6375, {}},
+    {"变色龙：  在战斗中静止时隐身（未装备动力装甲）", 5895, {}},
+    {"鹰眼：    +25%暴击伤害，+4感知（P），-4力量（S）", 5175, kCheck5Changes},
+    {"Egghead（鸡蛋头？）：+6智力（I），-3力量（S），-3耐力（E）", 6375, kCheck6Changes},
+    {"电力充能：受到近战攻击时有几率瘫痪敌人", 5175, {}},
+    {"神之使者：队友所受伤害-25%，自己所受伤害+25", 4575, {}},
+    {"接地导体：能量抗性+100，能量伤害-20%", 4215, {}},
+    {"治愈因子：生命值恢复速度+300%，化学品效果-55%", 4815, {}},
+    {"食草动物：食用蔬菜获得双倍收益且不会生病，但不能食用肉类", 5535, {}},
+    {"从众心理：组队时所有属性点+2，不组队时所有属性点-2", 5775, kCheck12Changes},
+    {"有袋类动物：+20负重且跳跃高度增加，-4智力（I）", 7095, kCheck13Changes},
+    {"瘟疫行者：自身疾病会在周围形成毒气", 9135, {}},
+    {"鳞状皮肤：+50伤害和能量抗性，-25AP", 10095, kCheck15Changes},
+    {"魔鬼速度：增加武器装填速度，移动速度+20%，但你会饿/渴得更快（+50%）", 9135, {}},
+    {"爪子：    徒手伤害+25%并能造成流血效果，-4敏捷（A）", 9255, kCheck17Changes},
+    {"扭曲肌肉：-50%武器精准度，+25双手和单手武器伤害，增加致残几率", 9735, {}},
+    {"放射性同位素：使用双手武器攻击时有机会给敌人造成辐射伤害", 7575, {}},
+}};
+
+}  // namespace catalog

@@ -1,0 +1,25 @@
+#include "effects/effect_table.h"
+
+namespace effects {
+namespace {
+
+constexpr int kPerceptionList = 1;
+
+}  // namespace
+
+std::string_view perkEffectLine(int attribute, int perk) {
+    return kPerkEffectLines[attribute][perk];
+}
+
+int effectRowCount(int attribute) {
+    const int perkRows = static_cast<int>(kPerkEffectLines[attribute].size()) * 2 - 1;
+    return attribute == kPerceptionList ? perkRows + 1 : perkRows;
+}
+
+std::string_view effectRow(int attribute, int row) {
+    if (attribute < 0 || attribute >= catalog::kAttributeCount) return {};
+    if (row < 0 || row >= effectRowCount(attribute) || row % 2 != 0) return {};
+    return kPerkEffectLines[attribute][row / 2];
+}
+
+}  // namespace effects
