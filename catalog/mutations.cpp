@@ -8,18 +8,23 @@ constexpr Field kCarryWeight = derivedValue(Stat::CarryWeight);
 constexpr Field kHitPoints = derivedValue(Stat::HitPoints);
 constexpr Field kActionPoints = derivedValue(Stat::ActionPoints);
 
-constexpr Field permanent(int attribute) { return attributeBonus(attribute, Column::Permanent); }
-constexpr Field grouped(int attribute) { return attributeBonus(attribute, Column::Grouped); }
+constexpr Field permanent(int attribute) {
+    return attributeBonus(attribute, Column::Permanent);
+}
+constexpr Field grouped(int attribute) {
+    return attributeBonus(attribute, Column::Grouped);
+}
 
 constexpr FieldChange kCheck1Changes[] = {{kHitPoints, -50}};
 constexpr FieldChange kCheck2Changes[] = {
     {permanent(A), 4}, {permanent(S), -4}, {kCarryWeight, -20}, {kActionPoints, 40}};
-constexpr FieldChange kCheck5Changes[] = {{permanent(P), 4}, {permanent(S), -4}, {kCarryWeight, -20}};
+constexpr FieldChange kCheck5Changes[] = {
+    {permanent(P), 4}, {permanent(S), -4}, {kCarryWeight, -20}};
 constexpr FieldChange kCheck6Changes[] = {{permanent(I), 6},
-                                    {permanent(S), -3},
-                                    {permanent(E), -3},
-                                    {kCarryWeight, -15},
-                                    {kHitPoints, -15}};
+                                          {permanent(S), -3},
+                                          {permanent(E), -3},
+                                          {kCarryWeight, -15},
+                                          {kHitPoints, -15}};
 constexpr FieldChange kCheck12Changes[] = {
     {grouped(0), 2},
     {grouped(1), 2},

@@ -56,12 +56,12 @@ struct SideEffectRow {
 
 // Perks whose ranks also move a derived value or a bonus.
 constexpr SideEffectRow kPerkSideEffects[] = {
-    {S, 16, kS16Changes},      // 强背
-    {P, 15, kP15Changes},     // 夜猫子
-    {E, 15, kE15Changes},    // 太阳能充电
+    {S, 16, kS16Changes},  // 强背
+    {P, 15, kP15Changes},  // 夜猫子
+    {E, 15, kE15Changes},  // 太阳能充电
     {E, 20, kE20Changes},  // 夜间坚韧
-    {E, 30, kE30Changes},       // 赋命者
-    {C, 7, kC7Changes},         // 充满魅力
+    {E, 30, kE30Changes},  // 赋命者
+    {C, 7, kC7Changes},    // 充满魅力
 };
 
 }  // namespace

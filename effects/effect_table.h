@@ -9,7 +9,8 @@
 namespace effects {
 
 // The effect line of every perk, by attribute (S to L) and perk position.
-extern const std::array<std::span<const std::string_view>, catalog::kAttributeCount> kPerkEffectLines;
+extern const std::array<std::span<const std::string_view>, catalog::kAttributeCount>
+    kPerkEffectLines;
 
 // The effect line of perk `perk` of attribute `attribute`: "name：effect".
 std::string_view perkEffectLine(int attribute, int perk);

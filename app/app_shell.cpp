@@ -1,0 +1,75 @@
+#include "app/app_shell.h"
+
+#include <QMessageBox>
+
+#include "app/links_config.h"
+#include "app/web_links.h"
+
+namespace app {
+namespace {
+
+// Shows a window, or brings the one already shown to the front.
+void showInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+AppShell::AppShell(QString browser) : browser_(std::move(browser)) {}
+
+AppShell::~AppShell() {
+    delete mainWindow_;
+    delete sponsorWindow_;
+    delete effectWindow_;
+}
+
+void AppShell::start() {
+    createMainWindow();
+}
+
+void AppShell::createMainWindow() {
+    mainWindow_ = new planner::MainWindow;
+    connect(mainWindow_, &planner::MainWindow::resetRequested, this, &AppShell::reset);
+    connect(mainWindow_, &planner::MainWindow::sponsorWindowRequested, this,
+            &AppShell::showSponsorWindow);
+    connect(mainWindow_, &planner::MainWindow::effectWindowRequested, this,
+            &AppShell::showEffectWindow);
+    connect(mainWindow_, &planner::MainWindow::streamPageRequested, this,
+            [this] { openLink(kStreamPageAddress); });
+    connect(mainWindow_, &planner::MainWindow::communityPageRequested, this,
+            [this] { openLink(kCommunityPageAddress); });
+    mainWindow_->show();
+}
+
+void AppShell::reset() {
+    // The new window is shown before the old one goes, so the program never runs out of
+    // windows in between; the old one is deleted once its click handler has returned.
+    planner::MainWindow* old = mainWindow_;
+    createMainWindow();
+    old->hide();
+    old->deleteLater();
+}
+
+void AppShell::showSponsorWindow() {
+    if (!sponsorWindow_) sponsorWindow_ = new SponsorWindow;
+    showInFront(sponsorWindow_);
+}
+
+void AppShell::showEffectWindow() {
+    if (!effectWindow_) effectWindow_ = new effects::EffectWindow;
+    showInFront(effectWindow_);
+}
+
+void AppShell::openLink(const QString& address) {
+    if (openAddress(browser_, address)) return;
+    auto* warning = new QMessageBox(QMessageBox::Warning, "无法打开网页",
+                                    "无法启动浏览器，请手动打开以下网址：\n" + address,
+                                    QMessageBox::Ok, mainWindow_);
+    warning->setAttribute(Qt::WA_DeleteOnClose);
+    warning->setModal(false);
+    warning->show();
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "app/sponsor_window.h"
+#include "effects/effect_window.h"
+#include "planner/main_window.h"
+
+namespace app {
+
+// Holds the program's three windows, each at most once: it creates the main window at
+// start and anew on reset, and opens the effect window, the sponsor window and web links.
+class AppShell : public QObject {
+    Q_OBJECT
+  public:
+    // `browser` is the program that opens the web links.
+    explicit AppShell(QString browser);
+    ~AppShell() override;
+
+    void start();
+
+    planner::MainWindow* mainWindow() const { return mainWindow_; }
+    SponsorWindow* sponsorWindow() const { return sponsorWindow_; }
+    effects::EffectWindow* effectWindow() const { return effectWindow_; }
+
+  private:
+    void createMainWindow();
+    void reset();
+    void showSponsorWindow();
+    void showEffectWindow();
+    void openLink(const QString& address);
+
+    QString browser_;
+    QPointer<planner::MainWindow> mainWindow_;
+    QPointer<SponsorWindow> sponsorWindow_;
+    QPointer<effects::EffectWindow> effectWindow_;
+};
+
+}  // namespace app

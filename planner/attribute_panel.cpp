@@ -1,0 +1,93 @@
+// The attribute panel: seven attribute rows, the pool, the derived values, the bonus grid
+// and the reset, link and sponsor buttons.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "catalog/attributes.h"
+#include "planner/controls.h"
+#include "planner/main_window.h"
+
+namespace planner {
+namespace {
+
+using catalog::Column;
+using catalog::Field;
+
+constexpr int kAttributeBonusLeft = 2280;
+constexpr int kDerivedBonusLeft = 2160;  // its Day column stands 120 twips left of the attributes'
+constexpr int kBonusColumnStep = 480;
+
+TwipsRect bonusRect(Field field, int left, int top) {
+    // Two labels of the grid are taller than the others.
+    const bool tall = field == catalog::attributeBonus(0, Column::Grouped) ||
+                      field == catalog::derivedBonus(catalog::Stat::HitPoints, Column::Grouped);
+    return {left + kBonusColumnStep * static_cast<int>(field.column), top, 255, tall ? 375 : 255};
+}
+
+}  // namespace
+
+void MainWindow::buildAttributePanel() {
+    for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
+        const catalog::AttributeInfo& info = catalog::kAttributes[attribute];
+        const QString number = QString::number(attribute + 1);
+        const int top = info.panelTop;
+        AttributeControls& controls = attributes_[attribute];
+        makeLabel(this, QString("Label") + info.letter, qstr(info.caption), {240, top, 615, 255});
+        controls.stepDown = makeButton(this, "Command" + number + "m", "-", {960, top, 255, 270});
+        controls.value = makeNumberBox(this, "Text" + number, "1", {1320, top, 375, 270});
+        controls.stepUp = makeButton(this, "Command" + number + "p", "+", {1800, top, 255, 270});
+        connect(controls.stepDown, &QPushButton::clicked, this,
+                [this, attribute] { stepAttribute(attribute, false); });
+        connect(controls.stepUp, &QPushButton::clicked, this,
+                [this, attribute] { stepAttribute(attribute, true); });
+    }
+    makeLabel(this, "Label3", "常驻加成 白天 夜晚 组队", {1920, 720, 2175, 255});
+
+    makeLabel(this, "Label0", "剩余属性点", {240, 4440, 1095, 375});
+    remainingPoints_ = makeNumberBox(this, "Text0", "49", {1320, 4440, 375, 270});
+    buildBonusGrid();
+
+    struct PanelButton {
+        const char* name;
+        const char* caption;
+        int top;
+        void (MainWindow::*request)();
+    };
+    for (const PanelButton& button :
+         {PanelButton{"Command1", "重置", 7080, &MainWindow::resetRequested},
+          PanelButton{"Command4", "更多资料", 7680, &MainWindow::communityPageRequested},
+          PanelButton{"Command2", "赞助作者", 8280, &MainWindow::sponsorWindowRequested}}) {
+        QPushButton* control =
+            makeButton(this, button.name, button.caption, {1080, button.top, 1695, 375});
+        connect(control, &QPushButton::clicked, this, button.request);
+        panelButtons_.push_back(control);
+    }
+}
+
+void MainWindow::buildBonusGrid() {
+    const auto addFieldLabel = [this](Field field, TwipsRect rect) {
+        QLabel* label = makeLabel(this, QString::fromStdString(catalog::fieldName(field)),
+                                  qstr(model_.fieldText(field)), rect);
+        fieldLabels_.emplace_back(field, label);
+    };
+    for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
+        const int top = catalog::kAttributes[attribute].panelTop;
+        for (int column = 0; column < catalog::kColumnCount; ++column) {
+            const Field field = catalog::attributeBonus(attribute, static_cast<Column>(column));
+            addFieldLabel(field, bonusRect(field, kAttributeBonusLeft, top));
+        }
+    }
+    for (int stat = 0; stat < catalog::kStatCount; ++stat) {
+        const catalog::StatInfo& info = catalog::kStats[stat];
+        const auto derived = static_cast<catalog::Stat>(stat);
+        makeLabel(this, qstr(info.captionName), qstr(info.caption),
+                  {240, info.top, info.captionWidth, 255});
+        addFieldLabel(catalog::derivedValue(derived), {1320, info.top, info.valueWidth, 255});
+        for (int column = 1; column < catalog::kColumnCount; ++column) {
+            const Field field = catalog::derivedBonus(derived, static_cast<Column>(column));
+            addFieldLabel(field, bonusRect(field, kDerivedBonusLeft, info.top));
+        }
+    }
+}
+
+}  // namespace planner

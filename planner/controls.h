@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <string_view>
+
+#include "planner/twips.h"
+
+namespace planner {
+
+// Rectangle of a control, in twips from its container's top-left corner.
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline QString qstr(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Control>
+Control* place(Control* control, const QString& name, TwipsRect rect) {
+    control->setObjectName(name);
+    placeTwips(control, rect.left, rect.top, rect.width, rect.height);
+    return control;
+}
+
+inline QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text,
+                         TwipsRect rect) {
+    auto* label = place(new QLabel(text, parent), name, rect);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+inline QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                               TwipsRect rect) {
+    return place(new QPushButton(caption, parent), name, rect);
+}
+
+// A box that shows a number; the window disables it once built, so only the program writes it.
+inline QLineEdit* makeNumberBox(QWidget* parent, const QString& name, const QString& text,
+                                TwipsRect rect) {
+    return place(new QLineEdit(text, parent), name, rect);
+}
+
+}  // namespace planner

@@ -1,0 +1,201 @@
+#include "planner/main_window.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "catalog/attributes.h"
+#include "planner/controls.h"
+
+namespace planner {
+namespace {
+
+struct PageInfo {
+    const char* caption;
+    TwipsRect selector;
+};
+
+constexpr PageInfo kPages[] = {
+    {"Perks", {4320, 720, 1095, 255}},
+    {"突变", {5280, 720, 1455, 255}},
+    {"状态结算", {6240, 720, 1095, 300}},
+};
+constexpr TwipsRect kPageArea = {4080, 1080, 11655, 7935};
+
+// The notice strip's serif face: SimSun where installed, else an installed Chinese serif.
+// Only installed families are asked for, so Qt never has to resolve font aliases.
+QFont noticeFont() {
+    QFont font;
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {"SimSun", "宋体", "Noto Serif CJK SC"}) {
+        if (installed.contains(QString::fromUtf8(family))) {
+            font.setFamily(QString::fromUtf8(family));
+            break;
+        }
+    }
+    font.setPointSizeF(10.5);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Vostrel属性Perk加点模拟器v1.1.10（正式版）");
+    makeFixedWindow(this, 16035, 9075);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    buildNoticeStrip();
+    buildPageSelector();
+    buildAttributePanel();
+    buildPerksPage(pages_[PerksPage]);
+    buildMutationsPage(pages_[MutationsPage]);
+    buildSummaryPage(pages_[SummaryPage]);
+    setFocusOrder();
+    disableNumberBoxes();
+    attributes_[0].stepDown->setFocus();
+}
+
+void MainWindow::buildNoticeStrip() {
+    makeLabel(this, "Label8", "【Ostrand】全体成员荣誉发行！", {0, 0, 4455, 255})
+        ->setFont(noticeFont());
+    makeLabel(this, "Label1", "由于资料有限，本作部分内容可能存在错误，望大家多多批评指正！",
+              {4440, 0, 5415, 255});
+    makeLabel(this, "Label4", "欢迎广大玩家朋友提供宝贵修改意见！！！", {9840, 0, 3495, 255});
+    makeLabel(this, "Label2", "本模拟器版权归作者所有", {13320, 0, 2655, 255});
+    QLabel* groupNotice = makeLabel(this, "Label5", "本作品后续测试更新唯一地点，Q群000000000",
+                                    {240, 360, 3855, 255});
+    QPalette highlighted = groupNotice->palette();
+    highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::Highlight));
+    groupNotice->setPalette(highlighted);
+
+    QPushButton* credits = makeButton(
+        this, "Command3", "作者：示例作者　测试：示例测试组\n直播间：示例直播间（点击前往）",
+        {10560, 360, 5175, 495});
+    credits->setCursor(Qt::UpArrowCursor);
+    connect(credits, &QPushButton::clicked, this, &MainWindow::streamPageRequested);
+}
+
+void MainWindow::buildPageSelector() {
+    for (int page = 0; page < 3; ++page) {
+        const QString number = QString::number(page + 1);
+        auto* selector = place(new QRadioButton(kPages[page].caption, this), "Option" + number,
+                               kPages[page].selector);
+        connect(selector, &QRadioButton::clicked, this,
+                [this, page] { showPage(static_cast<Page>(page)); });
+        pageSelectors_[page] = selector;
+
+        auto* frame = place(new QGroupBox(kPages[page].caption, this), "Frame" + number, kPageArea);
+        frame->setVisible(page == PerksPage);
+        pages_[page] = frame;
+    }
+    pageSelectors_[PerksPage]->setChecked(true);
+}
+
+void MainWindow::buildSummaryPage(QGroupBox* page) {
+    summary_ = place(new QListWidget(page), "List8", {240, 360, 8655, 7080});
+    summary_->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void MainWindow::setFocusOrder() {
+    std::vector<QWidget*> order;
+    // The attribute buttons first: "-" of S, L, A, I, C, E, P, then their "+" likewise.
+    for (bool up : {false, true}) {
+        for (int attribute : {0, 6, 5, 4, 3, 2, 1}) {
+            order.push_back(up ? attributes_[attribute].stepUp : attributes_[attribute].stepDown);
+        }
+    }
+    order.insert(order.end(), panelButtons_.begin(), panelButtons_.end());
+    order.insert(order.end(), pageSelectors_.begin(), pageSelectors_.end());
+    for (const AttributeControls& controls : attributes_) order.push_back(controls.perks);
+    for (const AttributeControls& controls : attributes_) {
+        order.push_back(controls.rankDown);
+        order.push_back(controls.rankUp);
+    }
+    order.push_back(showEffects_);
+    order.insert(order.end(), mutations_.rbegin(), mutations_.rend());
+    order.push_back(summary_);
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::disableNumberBoxes() {
+    remainingPoints_->setEnabled(false);
+    for (AttributeControls& controls : attributes_) controls.value->setEnabled(false);
+    for (AttributeControls& controls : attributes_) controls.freePoints->setEnabled(false);
+    for (AttributeControls& controls : attributes_) controls.rank->setEnabled(false);
+}
+
+void MainWindow::showPage(Page page) {
+    for (int shown = 0; shown < 3; ++shown) pages_[shown]->setVisible(shown == page);
+    summary_->clear();
+    if (page != SummaryPage) return;
+    for (const std::string& line : model_.summaryLines()) summary_->addItem(qstr(line));
+}
+
+void MainWindow::stepAttribute(int attribute, bool up) {
+    const bool changed =
+        up ? model_.stepAttributeUp(attribute) : model_.stepAttributeDown(attribute);
+    if (changed) showNumbers();
+}
+
+void MainWindow::perkSelectionChanged(int attribute) {
+    QListWidget* list = attributes_[attribute].perks;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) {
+        // The user cannot take the selection away (as with Ctrl+click): keep the row selected.
+        if (const std::optional<int> perk = model_.selectedPerk(attribute)) {
+            const QSignalBlocker blocker(list);
+            list->item(*perk)->setSelected(true);
+        }
+        return;
+    }
+    model_.selectPerk(attribute, list->row(selected.first()));
+    attributes_[attribute].rank->setText(qstr(model_.selectedPerkRankText(attribute)));
+    effectText_->setText(qstr(model_.perkInfoPanel().effectText));
+    showPerkInfoPanel();
+}
+
+void MainWindow::changePerkRank(int attribute, bool up) {
+    const bool changed = up ? model_.addPerkRank(attribute) : model_.removePerkRank(attribute);
+    if (changed) {
+        showSelectedPerkRow(attribute);
+        showNumbers();
+    }
+    // The panel shows the model's last refresh, which a refused "+" also makes.
+    showPerkInfoPanel();
+}
+
+void MainWindow::mutationClicked(int mutation, bool checked) {
+    model_.setMutation(mutation, checked);
+    showNumbers();
+}
+
+void MainWindow::showNumbers() {
+    remainingPoints_->setText(qstr(model_.remainingPointsText()));
+    for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
+        attributes_[attribute].value->setText(qstr(model_.attributeValueText(attribute)));
+        attributes_[attribute].freePoints->setText(qstr(model_.freePerkPointsText(attribute)));
+    }
+    for (auto& [field, label] : fieldLabels_) label->setText(qstr(model_.fieldText(field)));
+}
+
+void MainWindow::showSelectedPerkRow(int attribute) {
+    const int perk = *model_.selectedPerk(attribute);
+    QListWidgetItem* row = attributes_[attribute].perks->item(perk);
+    row->setText(qstr(model_.perkRowText(attribute, perk)));
+    row->setData(Qt::UserRole, model_.perkRank(attribute, perk));
+    attributes_[attribute].rank->setText(qstr(model_.selectedPerkRankText(attribute)));
+}
+
+void MainWindow::showPerkInfoPanel() {
+    const PerkInfoPanel& panel = model_.perkInfoPanel();
+    rankValue_->setText(qstr(panel.rankText));
+    costValue_->setText(qstr(panel.costText));
+    for (QLabel* label : rankCostLabels_) label->setVisible(panel.rankCostShown);
+}
+
+}  // namespace planner
