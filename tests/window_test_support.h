@@ -1,0 +1,81 @@
+#pragma once
+
+// Helpers for window tests: they drive the real widgets the way a user does.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "app/app_shell.h"
+
+namespace window_test {
+
+// A program that does not exist, so no test ever starts a real browser.
+inline const QString kNoBrowser = QStringLiteral("/nonexistent/perkplanner-test-browser");
+
+template <typename Control>
+Control* find(const QWidget* window, const QString& name) {
+    auto* control = window->findChild<Control*>(name);
+    if (!control) qFatal("no control named %s", qPrintable(name));
+    return control;
+}
+
+// The text a label or a number box shows.
+inline QString textOf(const QWidget* window, const QString& name) {
+    QWidget* control = find<QWidget>(window, name);
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
+    qFatal("%s shows no text", qPrintable(name));
+}
+
+// Clicks a button, check box or option button where a user would: on its caption or box.
+inline void click(QAbstractButton* button) {
+    QPoint where = button->rect().center();
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle::SubElement element = qobject_cast<QCheckBox*>(button)
+                                               ? QStyle::SE_CheckBoxClickRect
+                                               : QStyle::SE_RadioButtonClickRect;
+        where = button->style()->subElementRect(element, &option, button).center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
+}
+
+inline void click(const QWidget* window, const QString& name) {
+    click(find<QAbstractButton>(window, name));
+}
+
+// Clicks row `row` of a list, scrolling it into view first as a user would.
+inline void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(item).center());
+}
+
+inline void clickRow(const QWidget* window, const QString& listName, int row) {
+    clickRow(find<QListWidget>(window, listName), row);
+}
+
+inline QStringList rowsOf(const QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+    return rows;
+}
+
+// Closes every top-level window, so no test inherits one from the test before it.
+inline void closeAllWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+}
+
+}  // namespace window_test
