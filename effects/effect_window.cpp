@@ -13,9 +13,10 @@ namespace {
 using planner::place;
 using planner::TwipsRect;
 
-// The selectors' left edges and widths, S to L.
+// The selectors' left edges and widths, S to L. "A" and "L" are as wide as the others, so
+// that their letters are not cut off beside the style's larger indicator.
 constexpr std::array<std::pair<int, int>, catalog::kAttributeCount> kSelectorSpans = {
-    {{240, 495}, {840, 495}, {1440, 615}, {2040, 495}, {2640, 495}, {3240, 375}, {3840, 375}}};
+    {{240, 495}, {840, 495}, {1440, 615}, {2040, 495}, {2640, 495}, {3240, 495}, {3840, 495}}};
 constexpr TwipsRect kListArea = {240, 480, 10095, 7620};
 
 }  // namespace

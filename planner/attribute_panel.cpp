@@ -16,12 +16,16 @@ using catalog::Field;
 constexpr int kAttributeBonusLeft = 2280;
 constexpr int kDerivedBonusLeft = 2160;  // its Day column stands 120 twips left of the attributes'
 constexpr int kBonusColumnStep = 480;
+// A bonus label fills its column, so that three-character bonuses such as "+15" or "-11"
+// are not cut off.
+constexpr int kBonusLabelWidth = kBonusColumnStep - 15;
 
 TwipsRect bonusRect(Field field, int left, int top) {
     // Two labels of the grid are taller than the others.
     const bool tall = field == catalog::attributeBonus(0, Column::Grouped) ||
                       field == catalog::derivedBonus(catalog::Stat::HitPoints, Column::Grouped);
-    return {left + kBonusColumnStep * static_cast<int>(field.column), top, 255, tall ? 375 : 255};
+    return {left + kBonusColumnStep * static_cast<int>(field.column), top, kBonusLabelWidth,
+            tall ? 375 : 255};
 }
 
 }  // namespace
