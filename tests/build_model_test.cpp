@@ -480,9 +480,9 @@ TEST(PerkColumnTest, SpecialPerksBuyRefuseAndSellEveryRank) {
         for (int rank = 1; rank <= top; ++rank) {
             const int cost = special.costs[rank - 1];
             raise(model, a, cost - 1);
-            const Texts short1 = allTexts(model);
+            const Texts oneShort = allTexts(model);
             EXPECT_FALSE(model.addPerkRank(a)) << "rank " << rank << " with one point too few";
-            EXPECT_EQ(allTexts(model), short1);
+            EXPECT_EQ(allTexts(model), oneShort);
             EXPECT_EQ(panel.rankText, std::to_string(rank - 1));
             EXPECT_EQ(panel.costText, std::to_string(cost));
 
@@ -745,23 +745,24 @@ TEST(RandomWalkTest, EveryStepKeepsTheBuildConsistentAndUndoingRestoresTheStart)
     BuildModel model;
     for (int step = 0; step < 5000; ++step) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", step " + std::to_string(step));
-        const int a = pick(kAttributes);
+        // S, P and E come up more often, so that values reach 15 and the pool runs dry.
+        const int a = pick(2) == 0 ? pick(3) : pick(kAttributes);
         const planner::PerkInfoPanel panelBefore = model.perkInfoPanel();
-        const int choice = pick(10);
+        const int choice = pick(12);
         bool refreshed = false;  // whether the panel shows this column's selected perk now
         if (choice < 2) {
             const bool allowed =
                 model.attributeValue(a) < 15 && model.remainingAttributePoints() > 0;
             EXPECT_EQ(model.stepAttributeUp(a), allowed) << "up " << kLetters[a];
-        } else if (choice < 3) {
+        } else if (choice < 4) {
             const bool allowed = model.attributeValue(a) > 1 && model.freePerkPoints(a) > 0;
             EXPECT_EQ(model.stepAttributeDown(a), allowed) << "down " << kLetters[a];
-        } else if (choice < 5) {
+        } else if (choice < 6) {
             const int perk = pick(perkCount(a));
             model.selectPerk(a, perk);
             EXPECT_EQ(model.perkInfoPanel().effectText, effects::effectRow(a, 2 * perk));
             refreshed = true;
-        } else if (choice < 7) {
+        } else if (choice < 8) {
             const auto selected = model.selectedPerk(a);
             bool allowed = false;
             if (selected) {
@@ -771,7 +772,7 @@ TEST(RandomWalkTest, EveryStepKeepsTheBuildConsistentAndUndoingRestoresTheStart)
             }
             EXPECT_EQ(model.addPerkRank(a), allowed) << "+ " << kLetters[a];
             refreshed = selected.has_value();
-        } else if (choice < 8) {
+        } else if (choice < 10) {
             const auto selected = model.selectedPerk(a);
             const bool allowed = selected && model.perkRank(a, *selected) > 0;
             EXPECT_EQ(model.removePerkRank(a), allowed) << "- " << kLetters[a];
