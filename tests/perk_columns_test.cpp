@@ -1,12 +1,599 @@
+// The perk columns: selecting a perk, buying and selling ranks, the perks whose ranks cost
+// more than one point or move other numbers, and the information panel under the columns.
 #include "window_test_support.h"
 
 using namespace window_test;
 
+namespace {
+
+using Texts = QMap<QString, QString>;
+
+const QString kMaxRank = QStringLiteral("已到达最高等级");
+
+QString n(int column) {
+    return QString::number(column);
+}
+
+QListWidget* perkList(const QWidget* window, int column) {
+    return find<QListWidget>(window, "List" + n(column));
+}
+
+void press(const QWidget* window, const QString& button, int times) {
+    for (int i = 0; i < times; ++i) click(window, button);
+}
+
+// Every number of the attribute panel and the perk columns, the two values of the
+// information panel, and the text and rank of one perk row (as "row" and "rank").
+Texts numbersOf(const QWidget* window, int column, int perk) {
+    QStringList names{"Text0", "Label003", "Label004"};
+    for (int c = 1; c <= 7; ++c) names << "Text" + n(c) << "Text0" + n(c) << "Text1" + n(c);
+    for (QChar letter : QString("speical")) {
+        for (int c = 1; c <= 4; ++c) names << QString("Label%1%2").arg(letter).arg(c);
+    }
+    for (const QString stat : {"fz", "hp", "ap"}) {
+        names << "Label" + stat;
+        for (int c = 2; c <= 4; ++c) names << "Label" + stat + n(c);
+    }
+    Texts texts;
+    for (const QString& name : names) texts[name] = textOf(window, name);
+    const QListWidgetItem* row = perkList(window, column)->item(perk);
+    texts["row"] = row->text();
+    texts["rank"] = row->data(Qt::UserRole).toString();
+    return texts;
+}
+
+// The controls whose texts differ, with both texts; empty when all agree.
+QString differences(const Texts& actual, const Texts& expected) {
+    QStringList lines;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (actual.value(it.key()) != it.value()) {
+            lines << QString("%1 is \"%2\", expected \"%3\"")
+                         .arg(it.key(), actual.value(it.key()), it.value());
+        }
+    }
+    return lines.join("; ");
+}
+
+// "Name=text Name=text": the texts that a step changes (or must leave as they are).
+Texts parseTexts(const QStringList& assignments) {
+    Texts texts;
+    for (const QString& assignment : assignments) {
+        const qsizetype equals = assignment.indexOf('=');
+        texts[assignment.left(equals)] = assignment.mid(equals + 1);
+    }
+    return texts;
+}
+
+bool panelShown(const QWidget* window) {
+    for (const char* name : {"Label001", "Label002", "Label003", "Label004"}) {
+        if (!find<QLabel>(window, name)->isVisible()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 class PerkColumnsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QTest::failOnWarning(QRegularExpression(".*")); }
     void cleanup() { closeAllWindows(); }
+
+    void firstAidRankBoughtRefusedAndSold() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QListWidget* list = perkList(w, 5);
+        QVERIFY(!panelShown(w));
+
+        clickRow(list, 0);
+        QCOMPARE(textOf(w, "Text15"), QString("0"));
+        QVERIFY2(textOf(w, "Label10").startsWith("急救箱："), qPrintable(textOf(w, "Label10")));
+        QVERIFY(panelShown(w));
+        QCOMPARE(textOf(w, "Label001"), QString("当前等级"));
+        QCOMPARE(textOf(w, "Label002"), QString("下一级消耗"));
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+
+        click(w, "Command15p");
+        QCOMPARE(textOf(w, "Text05"), QString("0"));
+        QCOMPARE(textOf(w, "Text15"), QString("1"));
+        QCOMPARE(list->item(0)->text(), QString("1/3急救箱"));
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 1);
+        QVERIFY(list->item(0)->isSelected());
+        QCOMPARE(textOf(w, "Label003"), QString("1"));
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+
+        // Another column's perk takes the panel; the refused "+" of the I column still
+        // refreshes it for the I column's own perk, but leaves the effect text alone.
+        clickRow(w, "List1", 16);
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        const QString strongBack = textOf(w, "Label10");
+        const Texts before = numbersOf(w, 5, 0);
+        click(w, "Command15p");
+        Texts refreshed = before;
+        refreshed["Label003"] = "1";
+        QCOMPARE(differences(numbersOf(w, 5, 0), refreshed), QString());
+        QCOMPARE(textOf(w, "Label003"), QString("1"));
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+        QCOMPARE(textOf(w, "Label10"), strongBack);
+
+        click(w, "Command15m");
+        QCOMPARE(textOf(w, "Text05"), QString("1"));
+        QCOMPARE(textOf(w, "Text15"), QString("0"));
+        QCOMPARE(list->item(0)->text(), QString("0/3急救箱"));
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+    }
+
+    void singleRankPerkStopsAtItsMaximum() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        click(w, "Command5p");  // I free perk points "2"
+
+        clickRow(w, "List5", 1);
+        click(w, "Command15p");
+        QCOMPARE(textOf(w, "Text05"), QString("1"));
+        QCOMPARE(textOf(w, "Text15"), QString("1"));
+        QCOMPARE(perkList(w, 5)->item(1)->text(), QString("1/1骇客"));
+        QCOMPARE(textOf(w, "Label004"), kMaxRank);
+
+        const Texts atMax = numbersOf(w, 5, 1);
+        press(w, "Command15p", 2);
+        QCOMPARE(differences(numbersOf(w, 5, 1), atMax), QString());
+        QCOMPARE(textOf(w, "Label004"), kMaxRank);
+    }
+
+    // Nothing is written and the panel stays as it was.
+    void buttonsWithoutRankOrSelectionDoNothing_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("button");
+        for (int column = 1; column <= 7; ++column) {
+            for (const char* button : {"m", "p"}) {
+                const QString name = "Command1" + n(column) + button;
+                QTest::newRow(qPrintable(name)) << column << name;
+            }
+        }
+    }
+    void buttonsWithoutRankOrSelectionDoNothing() {
+        QFETCH(int, column);
+        QFETCH(QString, button);
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const Texts start = numbersOf(w, column, 0);
+
+        click(w, button);
+        QCOMPARE(differences(numbersOf(w, column, 0), start), QString());
+        QVERIFY(!panelShown(w));
+        QCOMPARE(textOf(w, "Label10"), QString());
+        QVERIFY(perkList(w, column)->selectedItems().isEmpty());
+    }
+
+    void minusAtRankZeroLeavesAnotherColumnsPanel() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        clickRow(w, "List1", 0);  // S: rank 0
+        clickRow(w, "List5", 0);
+        click(w, "Command15p");  // the panel shows the I perk at rank 1
+        const Texts before = numbersOf(w, 1, 0);
+        const QString effect = textOf(w, "Label10");
+
+        click(w, "Command11m");
+        QCOMPARE(differences(numbersOf(w, 1, 0), before), QString());
+        QCOMPARE(textOf(w, "Label003"), QString("1"));
+        QCOMPARE(textOf(w, "Label10"), effect);
+    }
+
+    // Free perk points of ten or more against a cost of 2 or 3 compare as numbers.
+    void freePointsCompareAsNumbers_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("raises");
+        QTest::addColumn<int>("perk");
+        QTest::addColumn<int>("pluses");
+        QTest::addColumn<QString>("freeAfter");
+        QTest::addColumn<QString>("rowAfter");
+        QTest::newRow("P28 from 13") << 2 << 12 << 28 << 1 << "11"
+                                     << "1/1夜行动物";
+        QTest::newRow("P17 from 11") << 2 << 10 << 17 << 1 << "9"
+                                     << "1/1觉察力";
+        QTest::newRow("E25 from 11") << 3 << 10 << 25 << 1 << "8"
+                                     << "1/1品酒家";
+        QTest::newRow("E30 from 10") << 3 << 9 << 30 << 1 << "8"
+                                     << "1/3赋命者";
+        QTest::newRow("C8 from 12") << 4 << 11 << 8 << 1 << "10"
+                                    << "1/1军医";
+        QTest::newRow("C13 twice from 10") << 4 << 9 << 13 << 2 << "5"
+                                           << "2/2派对男/女孩";
+    }
+    void freePointsCompareAsNumbers() {
+        QFETCH(int, column);
+        QFETCH(int, raises);
+        QFETCH(int, perk);
+        QFETCH(int, pluses);
+        QFETCH(QString, freeAfter);
+        QFETCH(QString, rowAfter);
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        press(w, "Command" + n(column) + "p", raises);
+        QCOMPARE(textOf(w, "Text0" + n(column)), QString::number(raises + 1));
+
+        clickRow(w, "List" + n(column), perk);
+        press(w, "Command1" + n(column) + "p", pluses);
+        QCOMPARE(textOf(w, "Text0" + n(column)), freeAfter);
+        QCOMPARE(textOf(w, "Text1" + n(column)), QString::number(pluses));
+        QCOMPARE(perkList(w, column)->item(perk)->text(), rowAfter);
+    }
+
+    // After the setup clicks, each step is an action and the texts it leaves; every number
+    // not named must keep its text. Actions: "select" (click the perk's row), "+" and "-"
+    // of the perk's column, or the name of any other button. "row" and "rank" are the
+    // perk row's text and rank.
+    void perksWithOwnCostsOrEffects_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("perk");
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QStringList>("steps");
+
+        QTest::newRow("S16 carry weight")
+            << 1 << 16 << QStringList{"Command1p", "Command1p", "Command1p"}
+            << QStringList{
+                   "select Text1=4 Text01=4 Labelfz=170 Label003=0 Label004=1",
+                   "+ Text01=3 Text11=1 Labelfz=180 row=1/4强背 rank=1 Label003=1",
+                   "+ Text01=2 Text11=2 Labelfz=190 row=2/4强背 rank=2 Label003=2",
+                   "+ Text01=1 Text11=3 Labelfz=200 row=3/4强背 rank=3 Label003=3",
+                   "+ Text01=0 Text11=4 Labelfz=210 row=4/4强背 rank=4 Label003=4 Label004=" +
+                       kMaxRank,
+                   "Command1p Text1=5 Text0=45 Text01=1 Labelfz=215",
+                   "+",
+                   "Command1m Text1=4 Text0=46 Text01=0 Labelfz=210",
+                   "- Text01=1 Text11=3 Labelfz=200 row=3/4强背 rank=3 Label003=3 Label004=1",
+                   "- Text01=2 Text11=2 Labelfz=190 row=2/4强背 rank=2 Label003=2",
+                   "- Text01=3 Text11=1 Labelfz=180 row=1/4强背 rank=1 Label003=1",
+                   "- Text01=4 Text11=0 Labelfz=170 row=0/4强背 rank=0 Label003=0",
+                   "-",
+               };
+        QTest::newRow("P15 night bonuses")
+            << 2 << 15 << QStringList{"Command2p", "Command2p"}
+            << QStringList{
+                   "select Text02=3 Label003=0 Label004=1",
+                   "+ Text02=2 Text12=1 row=1/3夜猫子 rank=1 Label003=1 "
+                   "Labels3=+1 Labelp3=+1 Labelfz3=+5",
+                   "+ Text02=1 Text12=2 row=2/3夜猫子 rank=2 Label003=2 "
+                   "Labels3=+2 Labelp3=+2 Labelfz3=+10",
+                   "+ Text02=0 Text12=3 row=3/3夜猫子 rank=3 Label003=3 Label004=" + kMaxRank +
+                       " Labels3=+3 Labelp3=+3 Labelfz3=+15",
+                   "- Text02=1 Text12=2 row=2/3夜猫子 rank=2 Label003=2 Label004=1 "
+                   "Labels3=+2 Labelp3=+2 Labelfz3=+10",
+                   "- Text02=2 Text12=1 row=1/3夜猫子 rank=1 Label003=1 "
+                   "Labels3=+1 Labelp3=+1 Labelfz3=+5",
+                   "- Text02=3 Text12=0 row=0/3夜猫子 rank=0 Label003=0 "
+                   "Labels3=+0 Labelp3=+0 Labelfz3=+0",
+               };
+        QTest::newRow("P17 costs 2")
+            << 2 << 17 << QStringList{}
+            << QStringList{
+                   "select Text02=1 Label003=0 Label004=2",
+                   "+ row=0/1觉察力",
+                   "Command2p Text2=2 Text0=48 Text02=2",
+                   "+ Text02=0 Text12=1 row=1/1觉察力 rank=1 Label003=1 Label004=" + kMaxRank,
+                   "Command2p Text2=3 Text0=47 Text02=1",
+                   "+",
+                   "- Text02=3 Text12=0 row=0/1觉察力 rank=0 Label003=0 Label004=2",
+               };
+        QTest::newRow("P28 costs 2")
+            << 2 << 28 << QStringList{"Command2p"}
+            << QStringList{
+                   "select Text02=2 Label003=0 Label004=2",
+                   "+ Text02=0 Text12=1 row=1/1夜行动物 rank=1 Label003=1 Label004=" + kMaxRank,
+                   "- Text02=2 Text12=0 row=0/1夜行动物 rank=0 Label003=0 Label004=2",
+               };
+        QTest::newRow("E15 day bonuses")
+            << 3 << 15 << QStringList{"Command3p", "Command3p"}
+            << QStringList{
+                   "select Text03=3 Labelhp=260 Label003=0 Label004=1",
+                   "+ Text03=2 Text13=1 row=1/3太阳能充电 rank=1 Label003=1 "
+                   "Labels2=+1 Labele2=+1 Labelfz2=+5 Labelhp2=+5",
+                   "+ Text03=1 Text13=2 row=2/3太阳能充电 rank=2 Label003=2 "
+                   "Labels2=+2 Labele2=+2 Labelfz2=+10 Labelhp2=+10",
+                   "+ Text03=0 Text13=3 row=3/3太阳能充电 rank=3 Label003=3 Label004=" + kMaxRank +
+                       " Labels2=+3 Labele2=+3 Labelfz2=+15 Labelhp2=+15",
+                   "- Text03=1 Text13=2 row=2/3太阳能充电 rank=2 Label003=2 Label004=1 "
+                   "Labels2=+2 Labele2=+2 Labelfz2=+10 Labelhp2=+10",
+                   "- Text03=2 Text13=1 row=1/3太阳能充电 rank=1 Label003=1 "
+                   "Labels2=+1 Labele2=+1 Labelfz2=+5 Labelhp2=+5",
+                   "- Text03=3 Text13=0 row=0/3太阳能充电 rank=0 Label003=0 "
+                   "Labels2=+0 Labele2=+0 Labelfz2=+0 Labelhp2=+0",
+               };
+        QTest::newRow("E20 night hit points")
+            << 3 << 20 << QStringList{"Command3p"}
+            << QStringList{
+                   "select Text03=2 Label003=0 Label004=1",
+                   "+ Text03=1 Text13=1 row=1/2夜间坚韧 rank=1 Label003=1 Labelhp3=+20",
+                   "+ Text03=0 Text13=2 row=2/2夜间坚韧 rank=2 Label003=2 Label004=" + kMaxRank +
+                       " Labelhp3=+40",
+                   "- Text03=1 Text13=1 row=1/2夜间坚韧 rank=1 Label003=1 Label004=1 Labelhp3=+20",
+                   "- Text03=2 Text13=0 row=0/2夜间坚韧 rank=0 Label003=0 Labelhp3=+0",
+               };
+        QTest::newRow("E25 costs 3")
+            << 3 << 25 << QStringList{}
+            << QStringList{
+                   "select Text03=1 Label003=0 Label004=3",
+                   "+ row=0/1品酒家",
+                   "Command3p Text3=2 Text0=48 Text03=2 Labelhp=255",
+                   "Command3p Text3=3 Text0=47 Text03=3 Labelhp=260",
+                   "+ Text03=0 Text13=1 row=1/1品酒家 rank=1 Label003=1 Label004=" + kMaxRank,
+                   "- Text03=3 Text13=0 row=0/1品酒家 rank=0 Label003=0 Label004=3",
+               };
+        QTest::newRow("E30 hit points, first rank costs 2")
+            << 3 << 30 << QStringList{"Command3p"}
+            << QStringList{
+                   "select Text03=2 Labelhp=255 Label003=0 Label004=2",
+                   "+ Text03=0 Text13=1 row=1/3赋命者 rank=1 Labelhp=270 Label003=1 Label004=1",
+                   "- Text03=2 Text13=0 row=0/3赋命者 rank=0 Labelhp=255 Label003=0 Label004=2",
+                   "+ Text03=0 Text13=1 row=1/3赋命者 rank=1 Labelhp=270 Label003=1 Label004=1",
+                   "Command3p Text3=3 Text0=47 Text03=1 Labelhp=275",
+                   "Command3p Text3=4 Text0=46 Text03=2 Labelhp=280",
+                   "+ Text03=1 Text13=2 row=2/3赋命者 rank=2 Labelhp=295 Label003=2",
+                   "+ Text03=0 Text13=3 row=3/3赋命者 rank=3 Labelhp=310 Label003=3 Label004=" +
+                       kMaxRank,
+                   "- Text03=1 Text13=2 row=2/3赋命者 rank=2 Labelhp=295 Label003=2 Label004=1",
+                   "- Text03=2 Text13=1 row=1/3赋命者 rank=1 Labelhp=280 Label003=1",
+                   "- Text03=4 Text13=0 row=0/3赋命者 rank=0 Labelhp=265 Label003=0 Label004=2",
+               };
+        QTest::newRow("C2 first rank costs 2")
+            << 4 << 2 << QStringList{"Command4p", "Command4p", "Command4p"}
+            << QStringList{
+                   "select Text04=4 Label003=0 Label004=2",
+                   "+ Text04=2 Text14=1 row=1/3独行侠 rank=1 Label003=1 Label004=1",
+                   "+ Text04=1 Text14=2 row=2/3独行侠 rank=2 Label003=2",
+                   "+ Text04=0 Text14=3 row=3/3独行侠 rank=3 Label003=3 Label004=" + kMaxRank,
+                   "- Text04=1 Text14=2 row=2/3独行侠 rank=2 Label003=2 Label004=1",
+                   "- Text04=2 Text14=1 row=1/3独行侠 rank=1 Label003=1",
+                   "- Text04=4 Text14=0 row=0/3独行侠 rank=0 Label003=0 Label004=2",
+               };
+        QTest::newRow("C7 grouped C bonus")
+            << 4 << 7 << QStringList{}
+            << QStringList{
+                   "select Label003=0 Label004=1",
+                   "+ Text04=0 Text14=1 row=1/2充满魅力 rank=1 Label003=1 Labelc4=+3",
+                   "- Text04=1 Text14=0 row=0/2充满魅力 rank=0 Label003=0 Labelc4=+0",
+               };
+        QTest::newRow("C8 costs 2")
+            << 4 << 8 << QStringList{}
+            << QStringList{
+                   "select Text04=1 Label003=0 Label004=2",
+                   "+ row=0/1军医",
+                   "Command4p Text4=2 Text0=48 Text04=2",
+                   "+ Text04=0 Text14=1 row=1/1军医 rank=1 Label003=1 Label004=" + kMaxRank,
+                   "- Text04=2 Text14=0 row=0/1军医 rank=0 Label003=0 Label004=2",
+               };
+        QTest::newRow("C13 ranks cost 2 and 3")
+            << 4 << 13 << QStringList{"Command4p", "Command4p", "Command4p", "Command4p"}
+            << QStringList{
+                   "select Text04=5 Label003=0 Label004=2",
+                   "+ Text04=3 Text14=1 row=1/2派对男/女孩 rank=1 Label003=1 Label004=3",
+                   "Command4m Text4=4 Text0=46 Text04=2",
+                   "+",
+                   "Command4p Text4=5 Text0=45 Text04=3",
+                   "+ Text04=0 Text14=2 row=2/2派对男/女孩 rank=2 Label003=2 Label004=" + kMaxRank,
+                   "- Text04=3 Text14=1 row=1/2派对男/女孩 rank=1 Label003=1 Label004=3",
+                   "- Text04=5 Text14=0 row=0/2派对男/女孩 rank=0 Label003=0 Label004=2",
+               };
+    }
+    void perksWithOwnCostsOrEffects() {
+        QFETCH(int, column);
+        QFETCH(int, perk);
+        QFETCH(QStringList, setup);
+        QFETCH(QStringList, steps);
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const QString& button : setup) click(w, button);
+
+        Texts expected = numbersOf(w, column, perk);
+        for (const QString& step : steps) {
+            QStringList words = step.split(' ', Qt::SkipEmptyParts);
+            const QString action = words.takeFirst();
+            if (action == "select") {
+                clickRow(w, "List" + n(column), perk);
+            } else if (action == "+" || action == "-") {
+                click(w, "Command1" + n(column) + (action == "+" ? "p" : "m"));
+            } else {
+                click(w, action);
+            }
+            expected.insert(parseTexts(words));
+            const QString wrong = differences(numbersOf(w, column, perk), expected);
+            QVERIFY2(wrong.isEmpty(), qPrintable("after \"" + step + "\": " + wrong));
+        }
+    }
+
+    // Positions next to the perks above: one point per rank and no other number moves.
+    void neighboursOfThosePerksCostOne_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("perk");
+        struct Neighbours {
+            char letter;
+            int column;
+            QList<int> perks;
+        };
+        const QList<Neighbours> neighbours = {
+            {'S', 1, {15, 17}},
+            {'P', 2, {14, 16, 18, 27}},
+            {'E', 3, {14, 16, 19, 21, 24, 26, 29}},
+            {'C', 4, {1, 3, 6, 9, 12, 14}},
+        };
+        for (const Neighbours& group : neighbours) {
+            for (int perk : group.perks) {
+                QTest::addRow("%c%d", group.letter, perk) << group.column << perk;
+            }
+        }
+    }
+    void neighboursOfThosePerksCostOne() {
+        QFETCH(int, column);
+        QFETCH(int, perk);
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        press(w, "Command" + n(column) + "p", 2);  // three free perk points
+
+        clickRow(w, "List" + n(column), perk);
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+        const Texts selected = numbersOf(w, column, perk);
+        const QString row = selected["row"];
+        const bool singleRank = row.at(2) == '1';
+
+        click(w, "Command1" + n(column) + "p");
+        Texts bought = selected;
+        bought.insert(parseTexts({"Text0" + n(column) + "=2", "Text1" + n(column) + "=1",
+                                  "row=1" + row.mid(1), "rank=1", "Label003=1",
+                                  "Label004=" + (singleRank ? kMaxRank : QString("1"))}));
+        QCOMPARE(differences(numbersOf(w, column, perk), bought), QString());
+
+        click(w, "Command1" + n(column) + "m");
+        QCOMPARE(differences(numbersOf(w, column, perk), selected), QString());
+    }
+
+    void panelHalvesDescribeTwoColumns() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        click(w, "Command4p");  // C free perk points "2"
+        clickRow(w, "List4", 13);
+        clickRow(w, "List5", 1);
+        QVERIFY(textOf(w, "Label10").startsWith("骇客："));
+
+        click(w, "Command14p");  // buys rank 1 of the selected C perk for 2 points
+        QVERIFY2(textOf(w, "Label10").startsWith("骇客："), qPrintable(textOf(w, "Label10")));
+        QCOMPARE(textOf(w, "Text04"), QString("0"));
+        QCOMPARE(perkList(w, 4)->item(13)->text(), QString("1/2派对男/女孩"));
+        QCOMPARE(textOf(w, "Label003"), QString("1"));
+        QCOMPARE(textOf(w, "Label004"), QString("3"));
+        QCOMPARE(textOf(w, "Text15"), QString("0"));
+        QCOMPARE(textOf(w, "Text05"), QString("1"));
+
+        // Selling it gives back what it cost, whatever the panel showed in between.
+        clickRow(w, "List5", 0);
+        click(w, "Command14m");
+        QVERIFY(textOf(w, "Label10").startsWith("急救箱："));
+        QCOMPARE(textOf(w, "Text04"), QString("2"));
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        QCOMPARE(textOf(w, "Label004"), QString("2"));
+    }
+
+    void spentPerkPointsHoldTheAttribute() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        click(w, "Command1p");
+        clickRow(w, "List1", 0);
+        press(w, "Command11p", 2);
+        QCOMPARE(textOf(w, "Text01"), QString("0"));
+
+        const Texts spent = numbersOf(w, 1, 0);
+        click(w, "Command1m");
+        QCOMPARE(differences(numbersOf(w, 1, 0), spent), QString());
+        QCOMPARE(textOf(w, "Text1"), QString("2"));
+
+        click(w, "Command11m");
+        click(w, "Command1m");
+        QCOMPARE(textOf(w, "Text1"), QString("1"));
+        QCOMPARE(textOf(w, "Text0"), QString("49"));
+        QCOMPARE(textOf(w, "Text01"), QString("0"));
+        QCOMPARE(textOf(w, "Labelfz"), QString("155"));
+        QCOMPARE(perkList(w, 1)->item(0)->text(), QString("1/3角斗士"));
+    }
+
+    void arrowKeySelectsLikeAClick() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QListWidget* list = perkList(w, 1);
+        list->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        const int row = list->row(selected.first());
+        const QStringList names = {"角斗士：", "旅行药店："};
+        QVERIFY2(row == 0 || row == 1, qPrintable(QString::number(row)));
+        QVERIFY2(textOf(w, "Label10").startsWith(names[row]), qPrintable(textOf(w, "Label10")));
+        QCOMPARE(textOf(w, "Text11"), QString("0"));
+        QVERIFY(panelShown(w));
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+
+        click(w, "Command11p");
+        QCOMPARE(list->item(row)->text().left(1), QString("1"));
+        QCOMPARE(textOf(w, "Text11"), QString("1"));
+    }
+
+    // The rank box follows the selected row; the row left keeps its rank.
+    void selectingAnotherRowShowsItsRank_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("arrow keys") << true;
+    }
+    void selectingAnotherRowShowsItsRank() {
+        QFETCH(bool, byKeys);
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QListWidget* list = perkList(w, 1);
+        const auto select = [&](int row, Qt::Key key) {
+            if (byKeys) {
+                list->setFocus();
+                QTest::keyClick(list, key);
+            } else {
+                clickRow(list, row);
+            }
+        };
+        click(w, "Command1p");
+        clickRow(list, 0);
+        click(w, "Command11p");
+
+        select(1, Qt::Key_Down);
+        QVERIFY(list->item(1)->isSelected());
+        QCOMPARE(textOf(w, "Text11"), QString("0"));
+        QVERIFY(textOf(w, "Label10").startsWith("旅行药店："));
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        QCOMPARE(list->item(0)->text(), QString("1/3角斗士"));
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 1);
+
+        click(w, "Command11p");  // the new row's rank, not the first one's
+        QCOMPARE(list->item(1)->text(), QString("1/3旅行药店"));
+        QCOMPARE(list->item(0)->text(), QString("1/3角斗士"));
+        QCOMPARE(textOf(w, "Text01"), QString("0"));
+
+        select(0, Qt::Key_Up);
+        QVERIFY(list->item(0)->isSelected());
+        QCOMPARE(textOf(w, "Text11"), QString("1"));
+        QCOMPARE(textOf(w, "Label10"),
+                 QString("角斗士：现在你的单手近战武器造成伤害+10/15/20%的伤害"));
+        QCOMPARE(textOf(w, "Label003"), QString("1"));
+
+        click(w, "Command11m");
+        QCOMPARE(list->item(0)->text(), QString("0/3角斗士"));
+        QCOMPARE(list->item(1)->text(), QString("1/3旅行药店"));
+        QCOMPARE(textOf(w, "Text11"), QString("0"));
+        QCOMPARE(textOf(w, "Text01"), QString("1"));
+    }
 };
 
 QTEST_MAIN(PerkColumnsTest)
