@@ -22,6 +22,13 @@ inline QString qstr(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Sets a label's or box's text unless it already shows it: a box lays its text out anew on
+// every set, even an unchanged one.
+template <typename Control>
+void showText(Control* control, const QString& text) {
+    if (control->text() != text) control->setText(text);
+}
+
 template <typename Control>
 Control* place(Control* control, const QString& name, TwipsRect rect) {
     control->setObjectName(name);

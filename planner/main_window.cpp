@@ -26,7 +26,7 @@ constexpr TwipsRect kPageArea = {4080, 1080, 11655, 7935};
 
 // The notice strip's serif face: SimSun where installed, else an installed Chinese serif.
 // Only installed families are asked for, so Qt never has to resolve font aliases.
-QFont noticeFont() {
+QFont findNoticeFont() {
     QFont font;
     const QStringList installed = QFontDatabase::families();
     for (const char* family : {"SimSun", "宋体", "Noto Serif CJK SC"}) {
@@ -38,6 +38,12 @@ QFont noticeFont() {
     font.setPointSizeF(10.5);
     font.setBold(true);
     font.setItalic(true);
+    return font;
+}
+
+// Looked up once: the installed families do not change while the program runs.
+const QFont& noticeFont() {
+    static const QFont font = findNoticeFont();
     return font;
 }
 
@@ -154,7 +160,7 @@ void MainWindow::perkSelectionChanged(int attribute) {
         return;
     }
     model_.selectPerk(attribute, list->row(selected.first()));
-    attributes_[attribute].rank->setText(qstr(model_.selectedPerkRankText(attribute)));
+    showText(attributes_[attribute].rank, qstr(model_.selectedPerkRankText(attribute)));
     effectText_->setText(qstr(model_.perkInfoPanel().effectText));
     showPerkInfoPanel();
 }
@@ -175,12 +181,12 @@ void MainWindow::mutationClicked(int mutation, bool checked) {
 }
 
 void MainWindow::showNumbers() {
-    remainingPoints_->setText(qstr(model_.remainingPointsText()));
+    showText(remainingPoints_, qstr(model_.remainingPointsText()));
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
-        attributes_[attribute].value->setText(qstr(model_.attributeValueText(attribute)));
-        attributes_[attribute].freePoints->setText(qstr(model_.freePerkPointsText(attribute)));
+        showText(attributes_[attribute].value, qstr(model_.attributeValueText(attribute)));
+        showText(attributes_[attribute].freePoints, qstr(model_.freePerkPointsText(attribute)));
     }
-    for (auto& [field, label] : fieldLabels_) label->setText(qstr(model_.fieldText(field)));
+    for (auto& [field, label] : fieldLabels_) showText(label, qstr(model_.fieldText(field)));
 }
 
 void MainWindow::showSelectedPerkRow(int attribute) {
@@ -188,13 +194,13 @@ void MainWindow::showSelectedPerkRow(int attribute) {
     QListWidgetItem* row = attributes_[attribute].perks->item(perk);
     row->setText(qstr(model_.perkRowText(attribute, perk)));
     row->setData(Qt::UserRole, model_.perkRank(attribute, perk));
-    attributes_[attribute].rank->setText(qstr(model_.selectedPerkRankText(attribute)));
+    showText(attributes_[attribute].rank, qstr(model_.selectedPerkRankText(attribute)));
 }
 
 void MainWindow::showPerkInfoPanel() {
     const PerkInfoPanel& panel = model_.perkInfoPanel();
-    rankValue_->setText(qstr(panel.rankText));
-    costValue_->setText(qstr(panel.costText));
+    showText(rankValue_, qstr(panel.rankText));
+    showText(costValue_, qstr(panel.costText));
     for (QLabel* label : rankCostLabels_) label->setVisible(panel.rankCostShown);
 }
 

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <array>
 
 #include "catalog/attributes.h"
 #include "catalog/perks.h"
 #include "planner/controls.h"
 #include "planner/main_window.h"
+#include "planner/perk_row_delegate.h"
 #include "planner/slanted_line.h"
 
 namespace planner {
@@ -17,6 +19,19 @@ constexpr int kColumnTop = 960;
 
 int columnLeft(int attribute) {
     return 360 + 1560 * attribute;
+}
+
+// The size of the largest row of a perk list, measured once a run: giving every row this
+// size spares the list from measuring each row's text again whenever a rank changes.
+QSize perkRowSize(const QListWidget* list, int attribute) {
+    static std::array<QSize, catalog::kAttributeCount> sizes;
+    QSize& size = sizes[attribute];
+    if (!size.isValid()) {
+        for (int row = 0; row < list->count(); ++row) {
+            size = size.expandedTo(list->sizeHintForIndex(list->model()->index(row, 0)));
+        }
+    }
+    return size;
 }
 
 }  // namespace
@@ -46,11 +61,14 @@ void MainWindow::buildPerkColumn(QGroupBox* page, int attribute) {
 
     controls.perks = place(new QListWidget(page), "List" + number, {x, 1320, 1455, 5640});
     controls.perks->setSelectionMode(QAbstractItemView::SingleSelection);
+    controls.perks->setItemDelegate(new PerkRowDelegate(controls.perks));
     const int perkCount = static_cast<int>(catalog::kPerkLists[attribute].size());
     for (int perk = 0; perk < perkCount; ++perk) {
         auto* row = new QListWidgetItem(qstr(model_.perkRowText(attribute, perk)), controls.perks);
         row->setData(Qt::UserRole, model_.perkRank(attribute, perk));
     }
+    const QSize rowSize = perkRowSize(controls.perks, attribute);
+    for (int perk = 0; perk < perkCount; ++perk) controls.perks->item(perk)->setSizeHint(rowSize);
 
     connect(controls.perks, &QListWidget::itemSelectionChanged, this,
             [this, attribute] { perkSelectionChanged(attribute); });

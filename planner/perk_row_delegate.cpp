@@ -1,0 +1,52 @@
+#include "planner/perk_row_delegate.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+
+namespace planner {
+namespace {
+
+const QStaticText& laidOutText(const QString& text, const QFont& font) {
+    static QHash<QString, QStaticText> texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        found = texts.insert(text, laidOut);
+    }
+    return *found;
+}
+
+}  // namespace
+
+void PerkRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const QString text = row.text;
+    row.text.clear();
+    const QWidget* widget = row.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The background, the selection and the focus frame, as the style draws them.
+    style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+
+    const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (row.state & QStyle::State_Active) ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    const QPalette::ColorRole role =
+        (row.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    const QStaticText& laidOut = laidOutText(text, row.font);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QPointF topLeft(row.rect.left() + margin,
+                          row.rect.top() + (row.rect.height() - laidOut.size().height()) / 2);
+    painter->save();
+    painter->setPen(row.palette.color(group, role));
+    painter->setFont(row.font);
+    painter->drawStaticText(topLeft, laidOut);
+    painter->restore();
+}
+
+}  // namespace planner
