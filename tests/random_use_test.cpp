@@ -1,12 +1,661 @@
+// Twenty thousand random clicks through the real main window. After each one, every number
+// the window shows is checked against this test's own tracker of the build: attribute values,
+// pool, free perk points, rank boxes, perk rows, derived values and bonuses. At the end every
+// point, rank and mutation is clicked away again and the start texts must come back.
+//
+// The run is reproducible: the seed is in every failure message, and RANDOM_USE_SEED=<n>
+// replays another one.
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <array>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "catalog/attributes.h"
+#include "catalog/perks.h"
 #include "window_test_support.h"
 
 using namespace window_test;
 
+namespace {
+
+constexpr int kAttributeCount = 7;
+constexpr int kMutationCount = 19;
+constexpr int kActionCount = 20000;
+constexpr quint32 kDefaultSeed = 20260611;
+constexpr char kLetters[] = "special";
+constexpr int S = 0, P = 1, E = 2, C = 3, I = 4, A = 5, L = 6;
+constexpr int kMinValue = 1, kMaxValue = 15, kStartPool = 49, kValuesAndPool = 56;
+
+enum Page { PerksPage, MutationsPage, SummaryPage };
+
+// The numbers of the attribute panel that points, ranks and mutations move, by index:
+// 28 attribute bonuses (columns 1..4), 3 derived values, 9 derived bonuses (columns 2..4).
+constexpr int kFieldCount = 40;
+constexpr int kCarryWeight = 0, kHitPoints = 1, kActionPoints = 2;
+constexpr int bonus(int attribute, int column) {
+    return attribute * 4 + column - 1;
+}
+constexpr int derived(int stat) {
+    return 28 + stat;
+}
+constexpr int derivedBonus(int stat, int column) {
+    return 31 + stat * 3 + column - 2;
+}
+constexpr bool isBonus(int field) {
+    return field < derived(0) || field >= derivedBonus(0, 2);
+}
+
+QString fieldName(int field) {
+    static const char* const kStatNames[] = {"fz", "hp", "ap"};
+    if (field < derived(0)) {
+        return QString("Label%1%2").arg(kLetters[field / 4]).arg(field % 4 + 1);
+    }
+    if (field < derivedBonus(0, 2)) return QString("Label") + kStatNames[field - derived(0)];
+    const int index = field - derivedBonus(0, 2);
+    return QString("Label%1%2").arg(kStatNames[index / 3]).arg(index % 3 + 2);
+}
+
+struct Move {
+    int field;
+    int amount;
+};
+
+// What one attribute point moves.
+std::vector<Move> pointMoves(int attribute) {
+    switch (attribute) {
+    case S:
+        return {{derived(kCarryWeight), 5}};
+    case E:
+        return {{derived(kHitPoints), 5}};
+    case A:
+        return {{derived(kActionPoints), 10}};
+    }
+    return {};
+}
+
+// What one rank of a perk moves.
+std::vector<Move> rankMoves(int attribute, int perk) {
+    if (attribute == S && perk == 16) return {{derived(kCarryWeight), 10}};
+    if (attribute == P && perk == 15) {
+        return {{bonus(S, 3), 1}, {bonus(P, 3), 1}, {derivedBonus(kCarryWeight, 3), 5}};
+    }
+    if (attribute == E && perk == 15) {
+        return {{bonus(S, 2), 1},
+                {bonus(E, 2), 1},
+                {derivedBonus(kCarryWeight, 2), 5},
+                {derivedBonus(kHitPoints, 2), 5}};
+    }
+    if (attribute == E && perk == 20) return {{derivedBonus(kHitPoints, 3), 20}};
+    if (attribute == E && perk == 30) return {{derived(kHitPoints), 15}};
+    if (attribute == C && perk == 7) return {{bonus(C, 4), 3}};
+    return {};
+}
+
+// What switching on mutation box `box` (1..19) moves.
+std::vector<Move> mutationMoves(int box) {
+    switch (box) {
+    case 1:
+        return {{derived(kHitPoints), -50}};
+    case 2:
+        return {{bonus(A, 1), 4},
+                {bonus(S, 1), -4},
+                {derived(kCarryWeight), -20},
+                {derived(kActionPoints), 40}};
+    case 5:
+        return {{bonus(P, 1), 4}, {bonus(S, 1), -4}, {derived(kCarryWeight), -20}};
+    case 6:
+        return {{bonus(I, 1), 6},
+                {bonus(S, 1), -3},
+                {bonus(E, 1), -3},
+                {derived(kCarryWeight), -15},
+                {derived(kHitPoints), -15}};
+    case 12: {
+        std::vector<Move> moves;
+        for (int attribute = S; attribute <= L; ++attribute)
+            moves.push_back({bonus(attribute, 4), 2});
+        moves.push_back({derivedBonus(kCarryWeight, 4), 10});
+        moves.push_back({derivedBonus(kHitPoints, 4), 10});
+        moves.push_back({derivedBonus(kActionPoints, 4), 20});
+        return moves;
+    }
+    case 13:
+        return {{bonus(I, 1), -4}, {derived(kCarryWeight), 20}};
+    case 15:
+        return {{derived(kActionPoints), -25}};
+    case 17:
+        return {{bonus(A, 1), -4}, {derived(kActionPoints), -40}};
+    }
+    return {};
+}
+
+// Points that rank `rank` (1-based) of a perk costs.
+int rankCost(int attribute, int perk, int rank) {
+    struct Cost {
+        int attribute, perk, rank, cost;
+    };
+    static constexpr Cost kCosts[] = {{P, 17, 1, 2}, {P, 28, 1, 2}, {E, 25, 1, 3}, {E, 30, 1, 2},
+                                      {C, 2, 1, 2},  {C, 8, 1, 2},  {C, 13, 1, 2}, {C, 13, 2, 3}};
+    for (const Cost& cost : kCosts) {
+        if (cost.attribute == attribute && cost.perk == perk && cost.rank == rank) return cost.cost;
+    }
+    return 1;
+}
+
+int maxRank(int attribute, int perk) {
+    return catalog::kPerkLists[attribute][perk].maxRank;
+}
+
+int perkCount(int attribute) {
+    return static_cast<int>(catalog::kPerkLists[attribute].size());
+}
+
+QString signedText(int number) {
+    return number >= 0 ? "+" + QString::number(number) : QString::number(number);
+}
+
+// The build as a user expects it after the clicks so far, kept by the rules alone.
+struct Build {
+    std::array<int, kAttributeCount> values;
+    int pool;
+    std::array<std::vector<int>, kAttributeCount> ranks;
+    std::array<bool, kMutationCount> mutations;
+    std::array<std::optional<int>, kAttributeCount> selected;
+
+    Build() { reset(); }
+
+    void reset() {
+        values.fill(kMinValue);
+        pool = kStartPool;
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            ranks[attribute].assign(perkCount(attribute), 0);
+        }
+        mutations.fill(false);
+        selected.fill(std::nullopt);
+    }
+
+    int spent(int attribute) const {
+        int points = 0;
+        for (int perk = 0; perk < perkCount(attribute); ++perk) {
+            for (int rank = 1; rank <= ranks[attribute][perk]; ++rank) {
+                points += rankCost(attribute, perk, rank);
+            }
+        }
+        return points;
+    }
+    int freePoints(int attribute) const { return values[attribute] - spent(attribute); }
+    int selectedRank(int attribute) const {
+        return selected[attribute] ? ranks[attribute][*selected[attribute]] : 0;
+    }
+
+    void stepUp(int attribute) {
+        if (values[attribute] == kMaxValue || pool == 0) return;
+        ++values[attribute];
+        --pool;
+    }
+    void stepDown(int attribute) {
+        if (values[attribute] == kMinValue || freePoints(attribute) == 0) return;
+        --values[attribute];
+        ++pool;
+    }
+    void rankUp(int attribute) {
+        if (!selected[attribute]) return;
+        const int perk = *selected[attribute];
+        int& rank = ranks[attribute][perk];
+        if (rank < maxRank(attribute, perk) &&
+            freePoints(attribute) >= rankCost(attribute, perk, rank + 1)) {
+            ++rank;
+        }
+    }
+    void rankDown(int attribute) {
+        if (selectedRank(attribute) > 0) --ranks[attribute][*selected[attribute]];
+    }
+
+    // Every field, worked out from the values, ranks and mutations alone.
+    std::array<int, kFieldCount> fields() const {
+        // The move lists, built once: this runs after every one of the random clicks.
+        static const auto kPointMoves = [] {
+            std::array<std::vector<Move>, kAttributeCount> moves;
+            for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+                moves[attribute] = pointMoves(attribute);
+            }
+            return moves;
+        }();
+        static const auto kRankMoves = [] {
+            std::array<std::vector<std::vector<Move>>, kAttributeCount> moves;
+            for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+                for (int perk = 0; perk < perkCount(attribute); ++perk) {
+                    moves[attribute].push_back(rankMoves(attribute, perk));
+                }
+            }
+            return moves;
+        }();
+        static const auto kMutationMoves = [] {
+            std::array<std::vector<Move>, kMutationCount> moves;
+            for (int box = 1; box <= kMutationCount; ++box) moves[box - 1] = mutationMoves(box);
+            return moves;
+        }();
+
+        std::array<int, kFieldCount> numbers{};
+        for (int stat = 0; stat < 3; ++stat) {
+            numbers[derived(stat)] = catalog::kStartDerivedValues[stat];
+        }
+        const auto add = [&numbers](const std::vector<Move>& moves, int times) {
+            for (const Move& move : moves) numbers[move.field] += times * move.amount;
+        };
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            add(kPointMoves[attribute], values[attribute] - kMinValue);
+            for (int perk = 0; perk < perkCount(attribute); ++perk) {
+                add(kRankMoves[attribute][perk], ranks[attribute][perk]);
+            }
+        }
+        for (int mutation = 0; mutation < kMutationCount; ++mutation) {
+            if (mutations[mutation]) add(kMutationMoves[mutation], 1);
+        }
+        return numbers;
+    }
+};
+
+// The main window's controls, looked up once per window so each check reads texts directly.
+struct WindowControls {
+    QLineEdit* pool;
+    std::array<QLineEdit*, kAttributeCount> values, freePoints, rankBoxes;
+    std::array<QPushButton*, kAttributeCount> stepDown, stepUp, rankDown, rankUp;
+    std::array<QListWidget*, kAttributeCount> lists;
+    std::array<QLabel*, kFieldCount> fields;
+    std::array<QCheckBox*, kMutationCount> boxes;
+    std::array<QRadioButton*, 3> pages;
+    QListWidget* summary;
+    QPushButton *reset, *sponsor, *effects;
+
+    explicit WindowControls(const QWidget* window) {
+        pool = find<QLineEdit>(window, "Text0");
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            const QString n = QString::number(attribute + 1);
+            values[attribute] = find<QLineEdit>(window, "Text" + n);
+            freePoints[attribute] = find<QLineEdit>(window, "Text0" + n);
+            rankBoxes[attribute] = find<QLineEdit>(window, "Text1" + n);
+            stepDown[attribute] = find<QPushButton>(window, "Command" + n + "m");
+            stepUp[attribute] = find<QPushButton>(window, "Command" + n + "p");
+            rankDown[attribute] = find<QPushButton>(window, "Command1" + n + "m");
+            rankUp[attribute] = find<QPushButton>(window, "Command1" + n + "p");
+            lists[attribute] = find<QListWidget>(window, "List" + n);
+        }
+        for (int field = 0; field < kFieldCount; ++field) {
+            fields[field] = find<QLabel>(window, fieldName(field));
+        }
+        for (int box = 0; box < kMutationCount; ++box) {
+            boxes[box] = find<QCheckBox>(window, "Check" + QString::number(box + 1));
+        }
+        for (int page = 0; page < 3; ++page) {
+            pages[page] = find<QRadioButton>(window, "Option" + QString::number(page + 1));
+        }
+        summary = find<QListWidget>(window, "List8");
+        reset = find<QPushButton>(window, "Command1");
+        sponsor = find<QPushButton>(window, "Command2");
+        effects = find<QPushButton>(window, "Command00");
+    }
+
+    // The numbers and perk rows, named, to compare a later state with the start.
+    QStringList texts() const {
+        QStringList texts{"Text0=" + pool->text()};
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            texts << values[attribute]->objectName() + "=" + values[attribute]->text()
+                  << freePoints[attribute]->objectName() + "=" + freePoints[attribute]->text()
+                  << rankBoxes[attribute]->objectName() + "=" + rankBoxes[attribute]->text();
+            for (int row = 0; row < lists[attribute]->count(); ++row) {
+                texts << QString("List%1 row %2=%3")
+                             .arg(attribute + 1)
+                             .arg(row)
+                             .arg(lists[attribute]->item(row)->text());
+            }
+        }
+        for (const QLabel* label : fields) texts << label->objectName() + "=" + label->text();
+        return texts;
+    }
+};
+
+// Where a shown text differs from what the build implies; empty when none does.
+QString mismatch(const WindowControls& window, const Build& build, Page page) {
+    static const QRegularExpression kBonusForm(R"(^[+]\d+$|^-\d+$)");
+    static const auto kRowRests = [] {
+        std::array<QStringList, kAttributeCount> rests;
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            for (const catalog::PerkEntry& perk : catalog::kPerkLists[attribute]) {
+                rests[attribute] << QString("/%1").arg(perk.maxRank) +
+                                        QString::fromUtf8(perk.name.data(), perk.name.size());
+            }
+        }
+        return rests;
+    }();
+    const auto differs = [](const QWidget* control, const QString& shown, const QString& expected) {
+        return QString("%1 shows \"%2\", expected \"%3\"")
+            .arg(control->objectName(), shown, expected);
+    };
+
+    int valuesAndPool = build.pool;
+    if (window.pool->text() != QString::number(build.pool)) {
+        return differs(window.pool, window.pool->text(), QString::number(build.pool));
+    }
+    for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+        const int value = window.values[attribute]->text().toInt();
+        if (value < kMinValue || value > kMaxValue) {
+            return QString("%1 = %2 is outside 1..15")
+                .arg(window.values[attribute]->objectName())
+                .arg(value);
+        }
+        valuesAndPool += value;
+        const QString expectedValue = QString::number(build.values[attribute]);
+        if (window.values[attribute]->text() != expectedValue) {
+            return differs(window.values[attribute], window.values[attribute]->text(),
+                           expectedValue);
+        }
+        const int free = build.freePoints(attribute);
+        if (free < 0) return QString("free perk points of column %1 below 0").arg(attribute + 1);
+        if (window.freePoints[attribute]->text() != QString::number(free)) {
+            return differs(window.freePoints[attribute], window.freePoints[attribute]->text(),
+                           QString::number(free));
+        }
+
+        const QListWidget* list = window.lists[attribute];
+        if (list->count() != perkCount(attribute)) {
+            return QString("List%1 has %2 rows").arg(attribute + 1).arg(list->count());
+        }
+        for (int perk = 0; perk < perkCount(attribute); ++perk) {
+            const QListWidgetItem* row = list->item(perk);
+            const int rank = build.ranks[attribute][perk];
+            // "r/m名字": the rank digit, then the row's unchanging rest.
+            const QString text = row->text();
+            const QString& rest = kRowRests[attribute][perk];
+            if (text.size() != rest.size() + 1 || text.front() != QChar(u'0' + rank) ||
+                QStringView(text).sliced(1) != rest) {
+                return QString("List%1 row %2 shows \"%3\", expected \"%4%5\"")
+                    .arg(attribute + 1)
+                    .arg(perk)
+                    .arg(text)
+                    .arg(rank)
+                    .arg(rest);
+            }
+            const int rowRank = row->data(Qt::UserRole).toInt();
+            if (rowRank != rank) {
+                return QString("List%1 row %2 holds rank %3, its text \"%4\"")
+                    .arg(attribute + 1)
+                    .arg(perk)
+                    .arg(rowRank)
+                    .arg(text);
+            }
+        }
+        const QList<QListWidgetItem*> selectedRows = list->selectedItems();
+        const std::optional<int> shownSelection =
+            selectedRows.isEmpty() ? std::nullopt
+                                   : std::optional<int>(list->row(selectedRows.front()));
+        if (shownSelection != build.selected[attribute]) {
+            return QString("List%1 selects row %2, expected %3")
+                .arg(attribute + 1)
+                .arg(shownSelection.value_or(-1))
+                .arg(build.selected[attribute].value_or(-1));
+        }
+        const QString shownRank = window.rankBoxes[attribute]->text();
+        const QString selectedRowRank =
+            shownSelection ? list->item(*shownSelection)->data(Qt::UserRole).toString() : "0";
+        if (shownRank != selectedRowRank ||
+            shownRank != QString::number(build.selectedRank(attribute))) {
+            return QString("%1 shows \"%2\"; selected row's rank %3, expected %4")
+                .arg(window.rankBoxes[attribute]->objectName(), shownRank, selectedRowRank)
+                .arg(build.selectedRank(attribute));
+        }
+    }
+    if (valuesAndPool != kValuesAndPool) {
+        return QString("values and pool add up to %1").arg(valuesAndPool);
+    }
+
+    const std::array<int, kFieldCount> numbers = build.fields();
+    for (int field = 0; field < kFieldCount; ++field) {
+        const QString shown = window.fields[field]->text();
+        if (isBonus(field) && !kBonusForm.match(shown).hasMatch()) {
+            return QString("%1 shows \"%2\", not a signed bonus").arg(fieldName(field), shown);
+        }
+        const QString expected =
+            isBonus(field) ? signedText(numbers[field]) : QString::number(numbers[field]);
+        if (shown != expected) return differs(window.fields[field], shown, expected);
+    }
+
+    // The summary lists each taken perk (its rank head, then its effect line) and each
+    // mutation that is on, each followed by an empty row, while its page is shown; it is
+    // empty otherwise.
+    struct SummaryRow {
+        QString text;
+        bool head;  // the row only has to start with `text`
+    };
+    std::vector<SummaryRow> expectedSummary;
+    if (page == SummaryPage) {
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            for (int perk = 0; perk < perkCount(attribute); ++perk) {
+                const int rank = build.ranks[attribute][perk];
+                if (rank == 0) continue;
+                expectedSummary.push_back(
+                    {QString("%1/%2").arg(rank).arg(maxRank(attribute, perk)), true});
+                expectedSummary.push_back({QString(), false});
+            }
+        }
+        for (int box = 0; box < kMutationCount; ++box) {
+            if (!build.mutations[box]) continue;
+            expectedSummary.push_back({window.boxes[box]->text(), false});
+            expectedSummary.push_back({QString(), false});
+        }
+    }
+    const QStringList shownSummary = rowsOf(window.summary);
+    if (shownSummary.size() != static_cast<qsizetype>(expectedSummary.size())) {
+        return QString("List8 has %1 rows, expected %2")
+            .arg(shownSummary.size())
+            .arg(expectedSummary.size());
+    }
+    for (int row = 0; row < shownSummary.size(); ++row) {
+        const SummaryRow& expected = expectedSummary[row];
+        const bool matches = expected.head ? shownSummary[row].startsWith(expected.text)
+                                           : shownSummary[row] == expected.text;
+        if (!matches) {
+            return QString("List8 row %1 shows \"%2\", expected \"%3\"%4")
+                .arg(row)
+                .arg(shownSummary[row], expected.text, expected.head ? " at its start" : "");
+        }
+    }
+    return {};
+}
+
+QString visibleWindowsMismatch(const app::AppShell& shell, bool effectOpen, bool sponsorOpen) {
+    const bool effectShown = shell.effectWindow() && shell.effectWindow()->isVisible();
+    const bool sponsorShown = shell.sponsorWindow() && shell.sponsorWindow()->isVisible();
+    if (effectShown != effectOpen) return QString("effect window shown: %1").arg(effectShown);
+    if (sponsorShown != sponsorOpen) return QString("sponsor window shown: %1").arg(sponsorShown);
+    const qsizetype expected = 1 + effectOpen + sponsorOpen;
+    if (QApplication::topLevelWidgets().size() != expected) {
+        return QString("%1 top-level windows, expected %2")
+            .arg(QApplication::topLevelWidgets().size())
+            .arg(expected);
+    }
+    return {};
+}
+
+// The effect and sponsor windows are raised when shown; the offscreen platform notes that
+// it does not do that, once per showing.
+void expectRaiseNote() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    }
+}
+
+quint32 seedToUse() {
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("RANDOM_USE_SEED").toUInt(&ok);
+    return ok ? seed : kDefaultSeed;
+}
+
+}  // namespace
+
 class RandomUseTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QTest::failOnWarning(QRegularExpression(".*")); }
     void cleanup() { closeAllWindows(); }
+
+    void randomClicksKeepEveryNumberRight() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+
+        const quint32 seed = seedToUse();
+        std::mt19937 random(seed);
+        const auto pick = [&random](int count) {
+            return std::uniform_int_distribution<int>(0, count - 1)(random);
+        };
+
+        std::optional<WindowControls> window(std::in_place, shell.mainWindow());
+        const QStringList startTexts = window->texts();
+        Build build;
+        Page page = PerksPage;
+        bool effectOpen = false;
+        bool sponsorOpen = false;
+        const auto showPage = [&](Page wanted) {
+            if (page == wanted) return;
+            click(window->pages[wanted]);
+            page = wanted;
+        };
+        const auto context = [seed](int index, const QString& action) {
+            return QString("seed %1, action %2 (%3): ").arg(seed).arg(index).arg(action);
+        };
+
+        QString problem = mismatch(*window, build, page);
+        QVERIFY2(problem.isEmpty(), qPrintable(context(-1, "start") + problem));
+
+        for (int index = 0; index < kActionCount; ++index) {
+            QString action;
+            const int attribute = pick(kAttributeCount);
+            const int roll = pick(1000);
+            if (roll < 180) {
+                action = QString("attribute %1 +").arg(attribute + 1);
+                click(window->stepUp[attribute]);
+                build.stepUp(attribute);
+            } else if (roll < 340) {
+                action = QString("attribute %1 -").arg(attribute + 1);
+                click(window->stepDown[attribute]);
+                build.stepDown(attribute);
+            } else if (roll < 480) {
+                const int row = pick(perkCount(attribute));
+                action = QString("List%1 row %2").arg(attribute + 1).arg(row);
+                showPage(PerksPage);
+                clickRow(window->lists[attribute], row);
+                build.selected[attribute] = row;
+            } else if (roll < 670) {
+                action = QString("perk %1 +").arg(attribute + 1);
+                showPage(PerksPage);
+                click(window->rankUp[attribute]);
+                build.rankUp(attribute);
+            } else if (roll < 800) {
+                action = QString("perk %1 -").arg(attribute + 1);
+                showPage(PerksPage);
+                click(window->rankDown[attribute]);
+                build.rankDown(attribute);
+            } else if (roll < 915) {
+                const int box = pick(kMutationCount);
+                action = QString("Check%1").arg(box + 1);
+                showPage(MutationsPage);
+                click(window->boxes[box]);
+                build.mutations[box] = !build.mutations[box];
+            } else if (roll < 965) {
+                const auto wanted = static_cast<Page>(pick(3));
+                action = QString("Option%1").arg(wanted + 1);
+                click(window->pages[wanted]);
+                page = wanted;
+            } else if (roll < 981) {
+                if (effectOpen && pick(2) == 0) {
+                    action = "close effect window";
+                    shell.effectWindow()->close();
+                    effectOpen = false;
+                } else {
+                    action = "Command00";
+                    showPage(PerksPage);
+                    expectRaiseNote();
+                    click(window->effects);
+                    effectOpen = true;
+                }
+            } else if (roll < 997) {
+                if (sponsorOpen && pick(2) == 0) {
+                    action = "close sponsor window";
+                    shell.sponsorWindow()->close();
+                    sponsorOpen = false;
+                } else {
+                    action = "Command2";
+                    expectRaiseNote();
+                    click(window->sponsor);
+                    sponsorOpen = true;
+                }
+            } else {
+                action = "Command1";
+                click(window->reset);
+                window.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY2(QTest::qWaitForWindowExposed(shell.mainWindow()),
+                         qPrintable(context(index, action) + "new main window not shown"));
+                window.emplace(shell.mainWindow());
+                build.reset();
+                page = PerksPage;
+            }
+            // A user's clicks come one event-loop turn apart: windows closed by one are gone
+            // before the next.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            problem = mismatch(*window, build, page);
+            if (problem.isEmpty()) problem = visibleWindowsMismatch(shell, effectOpen, sponsorOpen);
+            QVERIFY2(problem.isEmpty(), qPrintable(context(index, action) + problem));
+        }
+
+        // Click everything away again: ranks, mutations, then attribute points.
+        const auto undoStep = [&](const QString& action) {
+            return context(kActionCount, "undo " + action) + mismatch(*window, build, page);
+        };
+        showPage(PerksPage);
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            for (int perk = 0; perk < perkCount(attribute); ++perk) {
+                if (build.ranks[attribute][perk] == 0) continue;
+                clickRow(window->lists[attribute], perk);
+                build.selected[attribute] = perk;
+                while (build.ranks[attribute][perk] > 0) {
+                    click(window->rankDown[attribute]);
+                    build.rankDown(attribute);
+                    QVERIFY2(mismatch(*window, build, page).isEmpty(),
+                             qPrintable(undoStep(QString("perk %1 -").arg(attribute + 1))));
+                }
+            }
+        }
+        showPage(MutationsPage);
+        for (int box = 0; box < kMutationCount; ++box) {
+            if (!build.mutations[box]) continue;
+            click(window->boxes[box]);
+            build.mutations[box] = false;
+            QVERIFY2(mismatch(*window, build, page).isEmpty(),
+                     qPrintable(undoStep(QString("Check%1").arg(box + 1))));
+        }
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            while (build.values[attribute] > kMinValue) {
+                click(window->stepDown[attribute]);
+                build.stepDown(attribute);
+                QVERIFY2(mismatch(*window, build, page).isEmpty(),
+                         qPrintable(undoStep(QString("attribute %1 -").arg(attribute + 1))));
+            }
+        }
+        showPage(PerksPage);
+        const QStringList endTexts = window->texts();
+        QCOMPARE(endTexts.size(), startTexts.size());
+        for (int i = 0; i < startTexts.size(); ++i) {
+            QVERIFY2(endTexts[i] == startTexts[i],
+                     qPrintable(QString("seed %1: after undoing everything %2, at start %3")
+                                    .arg(seed)
+                                    .arg(endTexts[i], startTexts[i])));
+        }
+    }
 };
 
 QTEST_MAIN(RandomUseTest)
