@@ -25,7 +25,7 @@ constexpr int kAttributeCount = 7;
 constexpr int kMutationCount = 19;
 constexpr int kActionCount = 20000;
 constexpr quint32 kDefaultSeed = 20260611;
-constexpr char kLetters[] = "special";
+constexpr std::array<char, 7> kLetters = {'s', 'p', 'e', 'c', 'i', 'a', 'l'};
 constexpr int S = 0, P = 1, E = 2, C = 3, I = 4, A = 5, L = 6;
 constexpr int kMinValue = 1, kMaxValue = 15, kStartPool = 49, kValuesAndPool = 56;
 
