@@ -15,13 +15,6 @@ const QString kCaption = "Perk效果说明（部分由于资料缺乏以及翻�
 constexpr std::array<int, 7> kRowCounts = {61, 58, 61, 55, 47, 61, 59};
 const QStringList kLetters = {"S", "P", "E", "C", "I", "A", "L"};
 
-int countTopLevel(const QString& name) {
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name) ++count;
-    return count;
-}
-
 QListWidget* effectList(const QWidget* effects, int attribute) {
     return find<QListWidget>(effects, QString("List%1").arg(attribute));
 }
@@ -54,21 +47,11 @@ QWidget* showEffects(app::AppShell& shell) {
     return effects;
 }
 
-// Runs `steps` inside QApplication::exec(), as the program runs its windows: only there
-// does closing the last window emit lastWindowClosed and end the program.
-void runInsideApplicationLoop(const std::function<void()>& steps) {
-    QTimer::singleShot(0, qApp, [&steps] {
-        steps();
-        QApplication::exit(0);
-    });
-    QApplication::exec();
-}
-
 }  // namespace
 
 class EffectWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         // Every warning fails, except the offscreen platform's notes on window operations
         // that it does not carry out (raising a window, passing on size hints).

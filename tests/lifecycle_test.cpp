@@ -40,13 +40,6 @@ void changeTheBuild(const QWidget* window) {
     click(window, "Option3");
 }
 
-// The offscreen platform notes, once per showing, that it does not raise windows.
-void expectRaiseNote() {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    }
-}
-
 int countTopLevel(const char* className) {
     int count = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {

@@ -41,13 +41,6 @@ QStringList bonusLabels() {
     return labels;
 }
 
-int countTopLevel(const QString& name) {
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name) ++count;
-    return count;
-}
-
 QList<QMessageBox*> messageBoxes() {
     QList<QMessageBox*> boxes;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -124,10 +117,6 @@ QStringList sorted(QStringList lines) {
     return lines;
 }
 
-void clickTimes(const QWidget* window, const QString& button, int times) {
-    for (int i = 0; i < times; ++i) click(window, button);
-}
-
 // Takes one rank of S perk 0, so the summary page has a line, and switches one mutation on.
 void changeTheBuild(QWidget* window) {
     click(window, "Command1p");
@@ -137,21 +126,11 @@ void changeTheBuild(QWidget* window) {
     click(window, "Check1");
 }
 
-// Runs `steps` inside QApplication::exec(), as the program runs its windows: only there
-// does closing the last window emit lastWindowClosed and end the program.
-void runInsideApplicationLoop(const std::function<void()>& steps) {
-    QTimer::singleShot(0, qApp, [&steps] {
-        steps();
-        QApplication::exit(0);
-    });
-    QApplication::exec();
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         // Every warning fails, except the offscreen platform's notes on window operations
         // that it does not carry out (raising a window, passing on size hints).

@@ -8,8 +8,6 @@ using namespace window_test;
 
 namespace {
 
-using Texts = QMap<QString, QString>;
-
 const QString kGladiatorLine =
     QStringLiteral("角斗士：现在你的单手近战武器造成伤害+10/15/20%的伤害");
 const QString kHawkEyes = QStringLiteral("鹰眼：    +25%暴击伤害，+4感知（P），-4力量（S）");
@@ -30,18 +28,6 @@ Texts numbersOf(const QWidget* window) {
     Texts texts;
     for (const QString& name : names) texts[name] = textOf(window, name);
     return texts;
-}
-
-// The controls whose texts differ, with both texts; empty when all agree.
-QString differences(const Texts& actual, const Texts& expected) {
-    QStringList lines;
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (actual.value(it.key()) != it.value()) {
-            lines << QString("%1 is \"%2\", expected \"%3\"")
-                         .arg(it.key(), actual.value(it.key()), it.value());
-        }
-    }
-    return lines.join("; ");
 }
 
 // Clicks as a user would: a button or box by name, or "List<n>#<row>" for a perk row.

@@ -6,8 +6,6 @@ using namespace window_test;
 
 namespace {
 
-using Texts = QMap<QString, QString>;
-
 const QString kMaxRank = QStringLiteral("已到达最高等级");
 
 QString n(int column) {
@@ -16,10 +14,6 @@ QString n(int column) {
 
 QListWidget* perkList(const QWidget* window, int column) {
     return find<QListWidget>(window, "List" + n(column));
-}
-
-void press(const QWidget* window, const QString& button, int times) {
-    for (int i = 0; i < times; ++i) click(window, button);
 }
 
 // Every number of the attribute panel and the perk columns, the two values of the
@@ -40,18 +34,6 @@ Texts numbersOf(const QWidget* window, int column, int perk) {
     texts["row"] = row->text();
     texts["rank"] = row->data(Qt::UserRole).toString();
     return texts;
-}
-
-// The controls whose texts differ, with both texts; empty when all agree.
-QString differences(const Texts& actual, const Texts& expected) {
-    QStringList lines;
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (actual.value(it.key()) != it.value()) {
-            lines << QString("%1 is \"%2\", expected \"%3\"")
-                         .arg(it.key(), actual.value(it.key()), it.value());
-        }
-    }
-    return lines.join("; ");
 }
 
 // "Name=text Name=text": the texts that a step changes (or must leave as they are).
@@ -144,7 +126,7 @@ class PerkColumnsTest : public QObject {
         QCOMPARE(textOf(w, "Label004"), kMaxRank);
 
         const Texts atMax = numbersOf(w, 5, 1);
-        press(w, "Command15p", 2);
+        clickTimes(w, "Command15p", 2);
         QCOMPARE(differences(numbersOf(w, 5, 1), atMax), QString());
         QCOMPARE(textOf(w, "Label004"), kMaxRank);
     }
@@ -225,11 +207,11 @@ class PerkColumnsTest : public QObject {
         shell.start();
         QWidget* w = shell.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        press(w, "Command" + n(column) + "p", raises);
+        clickTimes(w, "Command" + n(column) + "p", raises);
         QCOMPARE(textOf(w, "Text0" + n(column)), QString::number(raises + 1));
 
         clickRow(w, "List" + n(column), perk);
-        press(w, "Command1" + n(column) + "p", pluses);
+        clickTimes(w, "Command1" + n(column) + "p", pluses);
         QCOMPARE(textOf(w, "Text0" + n(column)), freeAfter);
         QCOMPARE(textOf(w, "Text1" + n(column)), QString::number(pluses));
         QCOMPARE(perkList(w, column)->item(perk)->text(), rowAfter);
@@ -447,7 +429,7 @@ class PerkColumnsTest : public QObject {
         shell.start();
         QWidget* w = shell.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        press(w, "Command" + n(column) + "p", 2);  // three free perk points
+        clickTimes(w, "Command" + n(column) + "p", 2);  // three free perk points
 
         clickRow(w, "List" + n(column), perk);
         QCOMPARE(textOf(w, "Label004"), QString("1"));
@@ -501,7 +483,7 @@ class PerkColumnsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Command1p");
         clickRow(w, "List1", 0);
-        press(w, "Command11p", 2);
+        clickTimes(w, "Command11p", 2);
         QCOMPARE(textOf(w, "Text01"), QString("0"));
 
         const Texts spent = numbersOf(w, 1, 0);

@@ -479,14 +479,6 @@ QString visibleWindowsMismatch(const app::AppShell& shell, bool effectOpen, bool
     return {};
 }
 
-// The effect and sponsor windows are raised when shown; the offscreen platform notes that
-// it does not do that, once per showing.
-void expectRaiseNote() {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    }
-}
-
 quint32 seedToUse() {
     bool ok = false;
     const quint32 seed = qEnvironmentVariable("RANDOM_USE_SEED").toUInt(&ok);

@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/app_shell.h"
 
@@ -53,6 +56,10 @@ inline void click(const QWidget* window, const QString& name) {
     click(find<QAbstractButton>(window, name));
 }
 
+inline void clickTimes(const QWidget* window, const QString& name, int times) {
+    for (int i = 0; i < times; ++i) click(window, name);
+}
+
 // Clicks row `row` of a list, scrolling it into view first as a user would.
 inline void clickRow(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
@@ -69,6 +76,47 @@ inline QStringList rowsOf(const QListWidget* list) {
     QStringList rows;
     for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
     return rows;
+}
+
+// Texts shown by named controls.
+using Texts = QMap<QString, QString>;
+
+// The controls whose texts differ, with both texts; empty when all agree.
+inline QString differences(const Texts& actual, const Texts& expected) {
+    QStringList lines;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (actual.value(it.key()) != it.value()) {
+            lines << QString("%1 is \"%2\", expected \"%3\"")
+                         .arg(it.key(), actual.value(it.key()), it.value());
+        }
+    }
+    return lines.join("; ");
+}
+
+// How many top-level windows bear this name.
+inline int countTopLevel(const QString& name) {
+    int count = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name) ++count;
+    }
+    return count;
+}
+
+// Runs `steps` inside QApplication::exec(), as the program runs its windows: only there
+// does closing the last window emit lastWindowClosed and end the program.
+inline void runInsideApplicationLoop(const std::function<void()>& steps) {
+    QTimer::singleShot(0, qApp, [&steps] {
+        steps();
+        QApplication::exit(0);
+    });
+    QApplication::exec();
+}
+
+// The offscreen platform notes, once per showing, that it does not raise windows.
+inline void expectRaiseNote() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    }
 }
 
 // Closes every top-level window, so no test inherits one from the test before it.
