@@ -148,7 +148,7 @@ void MainWindow::stepAttribute(int attribute, bool up) {
     if (changed) showNumbers();
 }
 
-void MainWindow::perkSelectionChanged(int attribute) {
+void MainWindow::perkRowChosen(int attribute) {
     QListWidget* list = attributes_[attribute].perks;
     const QList<QListWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty()) {

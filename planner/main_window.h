@@ -64,7 +64,7 @@ class MainWindow : public QWidget {
 
     void showPage(Page page);
     void stepAttribute(int attribute, bool up);
-    void perkSelectionChanged(int attribute);
+    void perkRowChosen(int attribute);
     void changePerkRank(int attribute, bool up);
     void mutationClicked(int mutation, bool checked);
 

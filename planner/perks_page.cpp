@@ -70,8 +70,11 @@ void MainWindow::buildPerkColumn(QGroupBox* page, int attribute) {
     const QSize rowSize = perkRowSize(controls.perks, attribute);
     for (int perk = 0; perk < perkCount; ++perk) controls.perks->item(perk)->setSizeHint(rowSize);
 
-    connect(controls.perks, &QListWidget::itemSelectionChanged, this,
-            [this, attribute] { perkSelectionChanged(attribute); });
+    // A row is chosen by selecting it, with the mouse or the keyboard, and also by clicking
+    // the row already selected, which shows that perk in the information panel again.
+    const auto choose = [this, attribute] { perkRowChosen(attribute); };
+    connect(controls.perks, &QListWidget::itemSelectionChanged, this, choose);
+    connect(controls.perks, &QListWidget::itemClicked, this, choose);
     connect(controls.rankDown, &QPushButton::clicked, this,
             [this, attribute] { changePerkRank(attribute, false); });
     connect(controls.rankUp, &QPushButton::clicked, this,

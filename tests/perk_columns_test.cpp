@@ -576,6 +576,44 @@ class PerkColumnsTest : public QObject {
         QCOMPARE(textOf(w, "Text11"), QString("0"));
         QCOMPARE(textOf(w, "Text01"), QString("1"));
     }
+
+    // Clicking the row already selected shows its perk again after work in another column.
+    void clickOnTheSelectedRowShowsItAgain() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        clickRow(w, "List5", 0);
+        clickRow(w, "List2", 3);
+        click(w, "Command12p");
+        QVERIFY(textOf(w, "Label10").startsWith("开锁："));
+        QCOMPARE(textOf(w, "Label004"), kMaxRank);
+
+        clickRow(w, "List5", 0);
+        QVERIFY(textOf(w, "Label10").startsWith("急救箱："));
+        QCOMPARE(textOf(w, "Label003"), QString("0"));
+        QCOMPARE(textOf(w, "Label004"), QString("1"));
+    }
+
+    // Ctrl+click on the selected row does not take the selection away.
+    void selectionCannotBeTakenAway() {
+        app::AppShell shell(kNoBrowser);
+        shell.start();
+        QWidget* w = shell.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QListWidget* list = perkList(w, 5);
+        click(w, "Command5p");
+        clickRow(list, 23);
+        click(w, "Command15p");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(23)).center());
+
+        QVERIFY(list->item(23)->isSelected());
+        QCOMPARE(textOf(w, "Text15"), QString("1"));
+        click(w, "Command15m");
+        QCOMPARE(list->item(23)->text(), QString("0/3高级用户"));
+        QCOMPARE(textOf(w, "Text05"), QString("2"));
+    }
 };
 
 QTEST_MAIN(PerkColumnsTest)
