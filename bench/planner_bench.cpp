@@ -61,40 +61,37 @@ double residentMiB() {
            (1024.0 * 1024.0);
 }
 
-// Floor: an empty window of the main window's size, created, shown and deleted.
-void BM_EmptyWindow(benchmark::State& state) {
-    const QSize size = planner::MainWindow().size();
-    const auto showEmptyWindow = [&size] {
-        auto* window = new QWidget;
-        window->setFixedSize(size);
+// Times a window made by `makeWindow`, shown until exposed, then deleted.
+template <typename MakeWindow>
+void timeWindowShowing(benchmark::State& state, MakeWindow makeWindow) {
+    const auto showWindow = [&makeWindow] {
+        QWidget* window = makeWindow();
         window->show();
         settle();
         const bool shown = exposed(*window);
         delete window;
         return shown;
     };
-    if (!showEmptyWindow()) {
-        state.SkipWithError("the empty window was never exposed");
+    if (!showWindow()) {
+        state.SkipWithError("the window was never exposed");
         return;
     }
-    for (auto _ : state) showEmptyWindow();
+    for (auto _ : state) showWindow();
+}
+
+// Floor: an empty window of the main window's size, created, shown and deleted.
+void BM_EmptyWindow(benchmark::State& state) {
+    const QSize size = planner::MainWindow().size();
+    timeWindowShowing(state, [&size] {
+        auto* window = new QWidget;
+        window->setFixedSize(size);
+        return window;
+    });
 }
 
 // Start-up: the main window created, shown and deleted.
 void BM_StartUp(benchmark::State& state) {
-    const auto showMainWindow = [] {
-        auto* window = new planner::MainWindow;
-        window->show();
-        settle();
-        const bool shown = exposed(*window);
-        delete window;
-        return shown;
-    };
-    if (!showMainWindow()) {
-        state.SkipWithError("the main window was never exposed");
-        return;
-    }
-    for (auto _ : state) showMainWindow();
+    timeWindowShowing(state, [] { return new planner::MainWindow; });
 }
 
 // Reset: a click on the reset button shows a new main window and deletes the old one.

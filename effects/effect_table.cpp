@@ -7,10 +7,6 @@ constexpr int kPerceptionList = 1;
 
 }  // namespace
 
-std::string_view perkEffectLine(int attribute, int perk) {
-    return kPerkEffectLines[attribute][perk];
-}
-
 int effectRowCount(int attribute) {
     const int perkRows = static_cast<int>(kPerkEffectLines[attribute].size()) * 2 - 1;
     return attribute == kPerceptionList ? perkRows + 1 : perkRows;

@@ -12,9 +12,6 @@ namespace effects {
 extern const std::array<std::span<const std::string_view>, catalog::kAttributeCount>
     kPerkEffectLines;
 
-// The effect line of perk `perk` of attribute `attribute`: "name：effect".
-std::string_view perkEffectLine(int attribute, int perk);
-
 // The rows of the effect window's list of an attribute: perk i stands at row 2·i with an
 // empty row after it, and the P list ends with one more empty row.
 int effectRowCount(int attribute);

@@ -86,7 +86,7 @@ TEST_F(PerkLinesTest, PerkLinesAtEvenRowsWithEmptyRowsBetween) {
             SCOPED_TRACE(where(a, i));
             const std::string_view line = effects::effectRow(a, 2 * i);
             EXPECT_FALSE(line.empty());
-            EXPECT_EQ(line, effects::perkEffectLine(a, i));
+            EXPECT_EQ(line, effects::kPerkEffectLines[a][i]);
             if (2 * i + 1 < effects::effectRowCount(a)) {
                 EXPECT_EQ(effects::effectRow(a, 2 * i + 1), "");
             }
@@ -97,7 +97,7 @@ TEST_F(PerkLinesTest, PerkLinesAtEvenRowsWithEmptyRowsBetween) {
         if (a == P) {
             EXPECT_EQ(last, 57);
             EXPECT_EQ(effects::effectRow(a, last), "");
-            EXPECT_EQ(effects::effectRow(a, last - 1), effects::perkEffectLine(a, perks - 1));
+            EXPECT_EQ(effects::effectRow(a, last - 1), effects::kPerkEffectLines[a][perks - 1]);
         } else {
             EXPECT_EQ(last, 2 * (perks - 1)) << kLetters[a];
         }
@@ -180,16 +180,16 @@ TEST_F(PerkLinesTest, LineNamesFollowTheCatalogueExceptTheRenamedPerks) {
                     expected = r.tableName;
                 }
             }
-            EXPECT_EQ(nameOf(effects::perkEffectLine(a, perk)), expected);
+            EXPECT_EQ(nameOf(effects::kPerkEffectLines[a][perk]), expected);
         }
     }
 }
 
 TEST(EffectTableTest, GladiatorRanksShareOneEffect) {
-    const std::string_view effect = effectOf(effects::perkEffectLine(S, 0));
+    const std::string_view effect = effectOf(effects::kPerkEffectLines[S][0]);
     EXPECT_EQ(effect, "现在你的单手近战武器造成伤害+10/15/20%的伤害");
-    EXPECT_EQ(effectOf(effects::perkEffectLine(S, 11)), effect);
-    EXPECT_EQ(effectOf(effects::perkEffectLine(S, 27)), effect);
+    EXPECT_EQ(effectOf(effects::kPerkEffectLines[S][11]), effect);
+    EXPECT_EQ(effectOf(effects::kPerkEffectLines[S][27]), effect);
 }
 
 TEST(EffectTableTest, FixedLinesStandAsWritten) {

@@ -61,8 +61,7 @@ class EffectWindowTest : public QObject {
 
     void showOpensTheWindowOnS() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(start(shell));
         QVERIFY(!shell.effectWindow());
         QCOMPARE(countTopLevel("Form3"), 0);
 
@@ -87,9 +86,8 @@ class EffectWindowTest : public QObject {
 
     void mainWindowStaysUsableWhileItIsShown() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(showEffects(shell));
         click(window, "Command1p");
         QCOMPARE(textOf(window, "Text1"), "2");
@@ -97,9 +95,8 @@ class EffectWindowTest : public QObject {
 
     void showingTwiceGivesOneWindow() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QPointer<QWidget> effects = showEffects(shell);
         QVERIFY(effects);
@@ -125,8 +122,7 @@ class EffectWindowTest : public QObject {
     void choosingAnAttributeShowsOnlyItsList() {
         QFETCH(int, attribute);
         app::AppShell shell(kNoBrowser);
-        shell.start();
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(start(shell));
         QWidget* effects = showEffects(shell);
         QVERIFY(effects);
         // Start from another list than the one chosen.
@@ -143,8 +139,7 @@ class EffectWindowTest : public QObject {
 
     void choosingLShowsTheLList() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(start(shell));
         QWidget* effects = showEffects(shell);
         QVERIFY(effects);
         const QStringList rows = rowsOf(effectList(effects, 7));
@@ -159,8 +154,7 @@ class EffectWindowTest : public QObject {
 
     void closedAndShownAgainStartsOnS() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(start(shell));
         QPointer<QWidget> effects = showEffects(shell);
         QVERIFY(effects);
         click(effects, "Option7");
@@ -180,9 +174,8 @@ class EffectWindowTest : public QObject {
 
     void perkClickBeforeAnyShowLeavesTheWindowUnmade() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         clickRow(window, "List5", 0);
         QVERIFY(textOf(window, "Label10").startsWith("急救箱："));
@@ -212,9 +205,8 @@ class EffectWindowTest : public QObject {
         QFETCH(int, attribute);
         QFETCH(int, perk);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QWidget* effects = showEffects(shell);
         QVERIFY(effects);
 
@@ -228,9 +220,8 @@ class EffectWindowTest : public QObject {
 
     void perkClickKeepsTheChosenList() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QWidget* effects = showEffects(shell);
         QVERIFY(effects);
         click(effects, "Option3");
@@ -247,9 +238,8 @@ class EffectWindowTest : public QObject {
 
     void resetLeavesTheWindowOnItsList() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QPointer<QWidget> old = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(old));
         QPointer<QWidget> effects = showEffects(shell);
         QVERIFY(effects);
         click(effects, "Option6");
@@ -273,9 +263,8 @@ class EffectWindowTest : public QObject {
 
     void effectTextsArePlainText() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QWidget* effects = showEffects(shell);
         QVERIFY(effects);
         click(effects, "Option4");
@@ -295,9 +284,8 @@ class EffectWindowTest : public QObject {
     void closingTheMainWindowKeepsTheEffectWindowOpen() {
         QVERIFY(QApplication::quitOnLastWindowClosed());
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QPointer<QWidget> window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QPointer<QWidget> effects = showEffects(shell);
         QVERIFY(effects);
         click(effects, "Option5");

@@ -58,8 +58,7 @@ class LifecycleTest : public QObject {
 
     void manyResetsAndShowingsLeaveOneNewMainWindow() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(start(shell));
         const QStringList startTexts = textsOf(shell.mainWindow());
 
         for (int reset = 0; reset < kResets; ++reset) {

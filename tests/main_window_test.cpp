@@ -140,9 +140,8 @@ class MainWindowTest : public QObject {
 
     void startShowsStartTexts() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         for (const QString& box : kAttributeValueBoxes) QCOMPARE(textOf(window, box), "1");
         QCOMPARE(textOf(window, "Text0"), "49");
@@ -158,9 +157,8 @@ class MainWindowTest : public QObject {
 
     void startShowsThePerksPageWithTheNumberBoxesDisabled() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QVERIFY(find<QRadioButton>(window, "Option1")->isChecked());
         QVERIFY(!find<QRadioButton>(window, "Option2")->isChecked());
@@ -184,9 +182,8 @@ class MainWindowTest : public QObject {
 
     void windowHasItsCaptionSizeAndNoticeFont() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QCOMPARE(window->objectName(), "Form1");
         QCOMPARE(window->windowTitle(), "Vostrel属性Perk加点模拟器v1.1.10（正式版）");
@@ -259,9 +256,8 @@ class MainWindowTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QStringList, changes);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         const QList<ControlState> before = statesOf(window);
         click(window, button);
@@ -277,9 +273,8 @@ class MainWindowTest : public QObject {
     void fourteenStepsReachFifteenAndTheNextIsRefused() {
         QFETCH(int, attribute);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QString number = QString::number(attribute);
 
         clickTimes(window, "Command" + number + "p", 13);
@@ -298,9 +293,8 @@ class MainWindowTest : public QObject {
 
     void fourteenStepsMoveTheDerivedValues() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         clickTimes(window, "Command1p", 14);
         clickTimes(window, "Command3p", 14);
@@ -313,9 +307,8 @@ class MainWindowTest : public QObject {
 
     void exhaustedPoolRefusesEveryStepUp() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         // 14 + 14 + 14 + 7 = 49 points: S, P and E at 15, C at 8, I, A and L at 1.
         clickTimes(window, "Command1p", 14);
@@ -345,9 +338,8 @@ class MainWindowTest : public QObject {
 
     void stepDownIsRefusedAtOne() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         for (int attribute = 1; attribute <= 7; ++attribute) {
             const QList<ControlState> before = statesOf(window);
@@ -366,9 +358,8 @@ class MainWindowTest : public QObject {
 
     void stepDownIsRefusedWithoutFreePerkPoints() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         click(window, "Command1p");
         QCOMPARE(textOf(window, "Text01"), "2");
@@ -395,9 +386,8 @@ class MainWindowTest : public QObject {
     void stepUpThenDownRestoresEveryText() {
         QFETCH(int, attribute);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         const QList<ControlState> before = statesOf(window);
         click(window, QString("Command%1p").arg(attribute));
@@ -412,9 +402,8 @@ class MainWindowTest : public QObject {
 
     void attributeStepsNeverTouchABonus() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         for (int attribute = 1; attribute <= 7; ++attribute) {
             clickTimes(window, QString("Command%1p").arg(attribute), 3);
@@ -425,9 +414,8 @@ class MainWindowTest : public QObject {
 
     void pageSelectorShowsOnePage() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         const QList<ControlState> atStart = statesOf(window);
         click(window, "Option2");
@@ -452,9 +440,8 @@ class MainWindowTest : public QObject {
 
     void leavingTheSummaryPageEmptiesItsList() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         changeTheBuild(window);
         auto* summary = find<QListWidget>(window, "List8");
 
@@ -481,9 +468,8 @@ class MainWindowTest : public QObject {
     void selectingTheShownPageChangesNothing() {
         QFETCH(QString, page);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         changeTheBuild(window);
         click(window, page);
 
@@ -495,9 +481,8 @@ class MainWindowTest : public QObject {
 
     void resetFromTheSummaryPageKeepsTheOtherWindows() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QPointer<QWidget> old = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(old));
         const QList<ControlState> atStart = statesOf(old);
 
         changeTheBuild(old);
@@ -564,9 +549,8 @@ class MainWindowTest : public QObject {
     void resetWithNoOtherWindowDoesNotEndTheProgram() {
         QVERIFY(QApplication::quitOnLastWindowClosed());
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QPointer<QWidget> old = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(old));
         click(old, "Command1p");
 
         QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
@@ -591,9 +575,8 @@ class MainWindowTest : public QObject {
 
     void resetPlacesTheNewWindowAtTheDefaultPosition() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QPointer<QWidget> old = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(old));
         const QPoint defaultPosition = old->pos();
         const QPoint moved = defaultPosition + QPoint(37, 23);
         old->move(moved);
@@ -608,9 +591,8 @@ class MainWindowTest : public QObject {
 
     void sponsorWindowShowsItsPicture() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         click(window, "Command2");
         QWidget* sponsor = shell.sponsorWindow();
@@ -638,9 +620,8 @@ class MainWindowTest : public QObject {
 
     void sponsorWindowOpensOnce() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         click(window, "Command2");
         QPointer<QWidget> sponsor = shell.sponsorWindow();
@@ -680,9 +661,8 @@ class MainWindowTest : public QObject {
         QFETCH(QString, address);
         QVERIFY(!address.isEmpty());
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         click(window, "Command1p");
 
         const QList<ControlState> before = statesOf(window);
@@ -734,9 +714,8 @@ class MainWindowTest : public QObject {
     void closingTheMainWindowKeepsTheSponsorWindowOpen() {
         QVERIFY(QApplication::quitOnLastWindowClosed());
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QPointer<QWidget> window = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         click(window, "Command2");
         QPointer<QWidget> sponsor = shell.sponsorWindow();
         QVERIFY(sponsor);

@@ -118,9 +118,8 @@ class MutationsSummaryTest : public QObject {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, texts);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         Texts expected = numbersOf(w);
 
         click(w, "Option2");
@@ -131,9 +130,8 @@ class MutationsSummaryTest : public QObject {
 
     void descriptiveMutationsChangeNoNumber() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Command1p");
         click(w, "Command6p");
         const Texts before = numbersOf(w);
@@ -155,9 +153,8 @@ class MutationsSummaryTest : public QObject {
 
     void spaceBarTogglesLikeAClick() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Option2");
         auto* box = find<QCheckBox>(w, "Check2");
         box->setFocus();
@@ -196,18 +193,16 @@ class MutationsSummaryTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, caption);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Option2");
         QCOMPARE(find<QCheckBox>(w, box)->text(), caption);
     }
 
     void emptyBuildGivesNoSummaryRow() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
 
         click(w, "Option3");
         QVERIFY(find<QWidget>(w, "Frame3")->isVisible());
@@ -245,9 +240,8 @@ class MutationsSummaryTest : public QObject {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, rows);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         perform(w, clicks);
 
         click(w, "Option3");
@@ -266,9 +260,8 @@ class MutationsSummaryTest : public QObject {
 
     void perksListedByAttributeThenListOrder() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         // Clicked out of order: I 3 twice, then I 0, then E 1.
         perform(w, {"Command5p", "Command5p", "List5#3", "Command15p", "Command15p", "List5#0",
                     "Command15p", "List3#1", "Command13p"});
@@ -301,9 +294,8 @@ class MutationsSummaryTest : public QObject {
         QFETCH(QStringList, change);
         QFETCH(QStringList, rows);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         perform(w, {"List1#0", "Command11p", "Option3"});
         QCOMPARE(rowsOf(summaryList(w)), (QStringList{"1/3" + kGladiatorLine, ""}));
 
@@ -320,9 +312,8 @@ class MutationsSummaryTest : public QObject {
 
     void wideSummaryRowCanBeScrolledTo() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         perform(w, {"List4#3", "Command14p", "Option3"});  // the longest effect line
         QListWidget* list = summaryList(w);
         QCOMPARE(list->count(), 2);

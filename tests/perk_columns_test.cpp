@@ -63,9 +63,8 @@ class PerkColumnsTest : public QObject {
 
     void firstAidRankBoughtRefusedAndSold() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         QListWidget* list = perkList(w, 5);
         QVERIFY(!panelShown(w));
 
@@ -113,9 +112,8 @@ class PerkColumnsTest : public QObject {
 
     void singleRankPerkStopsAtItsMaximum() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Command5p");  // I free perk points "2"
 
         clickRow(w, "List5", 1);
@@ -146,9 +144,8 @@ class PerkColumnsTest : public QObject {
         QFETCH(int, column);
         QFETCH(QString, button);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         const Texts start = numbersOf(w, column, 0);
 
         click(w, button);
@@ -160,9 +157,8 @@ class PerkColumnsTest : public QObject {
 
     void minusAtRankZeroLeavesAnotherColumnsPanel() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         clickRow(w, "List1", 0);  // S: rank 0
         clickRow(w, "List5", 0);
         click(w, "Command15p");  // the panel shows the I perk at rank 1
@@ -204,9 +200,8 @@ class PerkColumnsTest : public QObject {
         QFETCH(QString, freeAfter);
         QFETCH(QString, rowAfter);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         clickTimes(w, "Command" + n(column) + "p", raises);
         QCOMPARE(textOf(w, "Text0" + n(column)), QString::number(raises + 1));
 
@@ -379,9 +374,8 @@ class PerkColumnsTest : public QObject {
         QFETCH(QStringList, setup);
         QFETCH(QStringList, steps);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         for (const QString& button : setup) click(w, button);
 
         Texts expected = numbersOf(w, column, perk);
@@ -426,9 +420,8 @@ class PerkColumnsTest : public QObject {
         QFETCH(int, column);
         QFETCH(int, perk);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         clickTimes(w, "Command" + n(column) + "p", 2);  // three free perk points
 
         clickRow(w, "List" + n(column), perk);
@@ -450,9 +443,8 @@ class PerkColumnsTest : public QObject {
 
     void panelHalvesDescribeTwoColumns() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Command4p");  // C free perk points "2"
         clickRow(w, "List4", 13);
         clickRow(w, "List5", 1);
@@ -478,9 +470,8 @@ class PerkColumnsTest : public QObject {
 
     void spentPerkPointsHoldTheAttribute() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         click(w, "Command1p");
         clickRow(w, "List1", 0);
         clickTimes(w, "Command11p", 2);
@@ -502,9 +493,8 @@ class PerkColumnsTest : public QObject {
 
     void arrowKeySelectsLikeAClick() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         QListWidget* list = perkList(w, 1);
         list->setFocus(Qt::TabFocusReason);
 
@@ -534,9 +524,8 @@ class PerkColumnsTest : public QObject {
     void selectingAnotherRowShowsItsRank() {
         QFETCH(bool, byKeys);
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         QListWidget* list = perkList(w, 1);
         const auto select = [&](int row, Qt::Key key) {
             if (byKeys) {
@@ -580,9 +569,8 @@ class PerkColumnsTest : public QObject {
     // Clicking the row already selected shows its perk again after work in another column.
     void clickOnTheSelectedRowShowsItAgain() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         clickRow(w, "List5", 0);
         clickRow(w, "List2", 3);
         click(w, "Command12p");
@@ -598,9 +586,8 @@ class PerkColumnsTest : public QObject {
     // Ctrl+click on the selected row does not take the selection away.
     void selectionCannotBeTakenAway() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
+        QVERIFY(start(shell));
         QWidget* w = shell.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
         QListWidget* list = perkList(w, 5);
         click(w, "Command5p");
         clickRow(list, 23);

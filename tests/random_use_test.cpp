@@ -495,8 +495,7 @@ class RandomUseTest : public QObject {
 
     void randomClicksKeepEveryNumberRight() {
         app::AppShell shell(kNoBrowser);
-        shell.start();
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(start(shell));
 
         const quint32 seed = seedToUse();
         std::mt19937 random(seed);

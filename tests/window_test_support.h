@@ -23,6 +23,12 @@ namespace window_test {
 // A program that does not exist, so no test ever starts a real browser.
 inline const QString kNoBrowser = QStringLiteral("/nonexistent/perkplanner-test-browser");
 
+// Starts the planner as the program does; true once its main window is on screen.
+inline bool start(app::AppShell& shell) {
+    shell.start();
+    return QTest::qWaitForWindowExposed(shell.mainWindow());
+}
+
 template <typename Control>
 Control* find(const QWidget* window, const QString& name) {
     auto* control = window->findChild<Control*>(name);
