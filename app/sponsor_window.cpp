@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "planner/twips.h"
+#include "controls/twips.h"
 
 namespace app {
 namespace {
@@ -28,7 +28,7 @@ void drawHeart(QPainter& painter, QPointF centre, qreal size) {
 SponsorWindow::SponsorWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
     setWindowTitle("资助【Tamsel】");
-    planner::makeFixedWindow(this, 5055, 6105);
+    controls::makeFixedWindow(this, 5055, 6105);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* label = new QLabel(this);

@@ -211,7 +211,7 @@ void BM_PerkRank(benchmark::State& state, bool timeAdd) {
     window.show();
     settle();
     find<QListWidget>(&window, "List1")->setCurrentRow(0);
-    const int cost = catalog::perkRankCost(0, 0, 1);
+    const int cost = catalog::rankCost(catalog::perkAt(0, 0), 1);
     while (window.model().freePerkPoints(0) < cost &&
            window.model().attributeValue(0) < catalog::kMaxAttributeValue) {
         click(&window, "Command1p");

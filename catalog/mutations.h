@@ -10,11 +10,10 @@ namespace catalog {
 
 inline constexpr int kMutationCount = 19;
 
-// One mutation box: its caption, its width on the mutations page (twips) and the
-// changes that switching it on makes, in order (switching it off takes them back).
+// One mutation: its caption and the changes that switching it on makes, in order
+// (switching it off takes them back).
 struct Mutation {
     std::string_view caption;
-    int width;
     std::span<const FieldChange> changes;
 };
 

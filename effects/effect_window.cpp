@@ -4,14 +4,15 @@
 #include <QRadioButton>
 
 #include "catalog/attributes.h"
+#include "controls/controls.h"
+#include "controls/list_box.h"
 #include "effects/effect_table.h"
-#include "planner/controls.h"
 
 namespace effects {
 namespace {
 
-using planner::place;
-using planner::TwipsRect;
+using controls::place;
+using controls::TwipsRect;
 
 // The selectors' left edges and widths, S to L. "A" and "L" are as wide as the others, so
 // that their letters are not cut off beside the style's larger indicator.
@@ -24,7 +25,7 @@ constexpr TwipsRect kListArea = {240, 480, 10095, 7620};
 EffectWindow::EffectWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form3");
     setWindowTitle("Perk效果说明（部分由于资料缺乏以及翻译问题不准确，欢迎指正）");
-    planner::makeFixedWindow(this, 10530, 8235);
+    controls::makeFixedWindow(this, 10530, 8235);
     setAttribute(Qt::WA_DeleteOnClose);
 
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
@@ -36,10 +37,9 @@ EffectWindow::EffectWindow(QWidget* parent) : QWidget(parent) {
         connect(selectors_[attribute], &QRadioButton::clicked, this,
                 [this, attribute] { showList(attribute); });
 
-        lists_[attribute] = place(new QListWidget(this), "List" + number, kListArea);
-        lists_[attribute]->setSelectionMode(QAbstractItemView::SingleSelection);
+        lists_[attribute] = place(new controls::ListBox(this), "List" + number, kListArea);
         for (int row = 0; row < effectRowCount(attribute); ++row) {
-            lists_[attribute]->addItem(planner::qstr(effectRow(attribute, row)));
+            lists_[attribute]->addItem(controls::qstr(effectRow(attribute, row)));
         }
     }
     selectors_[0]->setChecked(true);

@@ -5,8 +5,11 @@
 
 #include "catalog/fields.h"
 
-class QListWidget;
 class QRadioButton;
+
+namespace controls {
+class ListBox;
+}
 
 namespace effects {
 
@@ -20,7 +23,7 @@ class EffectWindow : public QWidget {
     void showList(int attribute);
 
     std::array<QRadioButton*, catalog::kAttributeCount> selectors_{};
-    std::array<QListWidget*, catalog::kAttributeCount> lists_{};
+    std::array<controls::ListBox*, catalog::kAttributeCount> lists_{};
 };
 
 }  // namespace effects

@@ -2,16 +2,43 @@
 // and the reset, link and sponsor buttons.
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "catalog/attributes.h"
-#include "planner/controls.h"
+#include "controls/controls.h"
 #include "planner/main_window.h"
 
 namespace planner {
+
+using controls::makeButton;
+using controls::makeLabel;
+using controls::makeNumberBox;
+using controls::qstr;
+using controls::TwipsRect;
+
 namespace {
 
 using catalog::Column;
 using catalog::Field;
+
+// The tops of the attribute rows, S to L (twips).
+constexpr std::array<int, catalog::kAttributeCount> kAttributeRowTops = {1080, 1560, 2040, 2520,
+                                                                         3000, 3480, 3960};
+
+// One derived-value line under the attribute rows.
+struct StatLine {
+    const char* captionName;
+    const char* caption;
+    int captionWidth;  // twips
+    int top;
+    int valueWidth;
+};
+
+constexpr std::array<StatLine, catalog::kStatCount> kStatLines = {{
+    {"Label6", "人物负重：", 975, 4920, 615},
+    {"Label7", "生命值HP：", 1095, 5280, 495},
+    {"Label9", "行动点AP：", 1095, 5640, 735},
+}};
 
 constexpr int kAttributeBonusLeft = 2280;
 constexpr int kDerivedBonusLeft = 2160;  // its Day column stands 120 twips left of the attributes'
@@ -34,7 +61,7 @@ void MainWindow::buildAttributePanel() {
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
         const catalog::AttributeInfo& info = catalog::kAttributes[attribute];
         const QString number = QString::number(attribute + 1);
-        const int top = info.panelTop;
+        const int top = kAttributeRowTops[attribute];
         AttributeControls& controls = attributes_[attribute];
         makeLabel(this, QString("Label") + info.letter, qstr(info.caption), {240, top, 615, 255});
         controls.stepDown = makeButton(this, "Command" + number + "m", "-", {960, top, 255, 270});
@@ -75,21 +102,20 @@ void MainWindow::buildBonusGrid() {
         fieldLabels_.emplace_back(field, label);
     };
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
-        const int top = catalog::kAttributes[attribute].panelTop;
+        const int top = kAttributeRowTops[attribute];
         for (int column = 0; column < catalog::kColumnCount; ++column) {
             const Field field = catalog::attributeBonus(attribute, static_cast<Column>(column));
             addFieldLabel(field, bonusRect(field, kAttributeBonusLeft, top));
         }
     }
     for (int stat = 0; stat < catalog::kStatCount; ++stat) {
-        const catalog::StatInfo& info = catalog::kStats[stat];
+        const StatLine& line = kStatLines[stat];
         const auto derived = static_cast<catalog::Stat>(stat);
-        makeLabel(this, qstr(info.captionName), qstr(info.caption),
-                  {240, info.top, info.captionWidth, 255});
-        addFieldLabel(catalog::derivedValue(derived), {1320, info.top, info.valueWidth, 255});
+        makeLabel(this, line.captionName, line.caption, {240, line.top, line.captionWidth, 255});
+        addFieldLabel(catalog::derivedValue(derived), {1320, line.top, line.valueWidth, 255});
         for (int column = 1; column < catalog::kColumnCount; ++column) {
             const Field field = catalog::derivedBonus(derived, static_cast<Column>(column));
-            addFieldLabel(field, bonusRect(field, kDerivedBonusLeft, info.top));
+            addFieldLabel(field, bonusRect(field, kDerivedBonusLeft, line.top));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "catalog/attributes.h"
 #include "catalog/perks.h"
-#include "effects/effect_table.h"
 
 namespace planner {
 
@@ -11,10 +10,6 @@ using catalog::Field;
 namespace {
 
 constexpr const char* kMaxRankReached = "已到达最高等级";
-
-const catalog::PerkEntry& perkEntry(int attribute, int perk) {
-    return catalog::kPerkLists[attribute][perk];
-}
 
 }  // namespace
 
@@ -46,9 +41,7 @@ bool BuildModel::stepAttributeUp(int attribute) {
     ++values_[attribute];
     --pool_;
     ++freePerkPoints_[attribute];
-    const catalog::AttributeInfo& info = catalog::kAttributes[attribute];
-    if (info.movesDerived)
-        fieldOf(*this, catalog::derivedValue(info.derived)) += info.derivedPerPoint;
+    moveDerivedValue(attribute, +1);
     return true;
 }
 
@@ -59,15 +52,13 @@ bool BuildModel::stepAttributeDown(int attribute) {
     --values_[attribute];
     ++pool_;
     --freePerkPoints_[attribute];
-    const catalog::AttributeInfo& info = catalog::kAttributes[attribute];
-    if (info.movesDerived)
-        fieldOf(*this, catalog::derivedValue(info.derived)) -= info.derivedPerPoint;
+    moveDerivedValue(attribute, -1);
     return true;
 }
 
 void BuildModel::selectPerk(int attribute, int perk) {
     selected_[attribute] = perk;
-    panel_.effectText = effects::effectRow(attribute, 2 * perk);
+    panel_.effectText = catalog::perkAt(attribute, perk).effectLine;
     refreshPanel(attribute, perk);
 }
 
@@ -75,9 +66,10 @@ bool BuildModel::removePerkRank(int attribute) {
     if (selectedPerkRank(attribute) == 0) return false;
     const int perk = *selected_[attribute];
     int& rank = ranks_[attribute][perk];
-    freePerkPoints_[attribute] += catalog::perkRankCost(attribute, perk, rank);
+    const catalog::Perk& info = catalog::perkAt(attribute, perk);
+    freePerkPoints_[attribute] += catalog::rankCost(info, rank);
     --rank;
-    apply(catalog::perkSideEffects(attribute, perk), -1);
+    apply(info.rankChanges, -1);
     refreshPanel(attribute, perk);
     return true;
 }
@@ -86,13 +78,13 @@ bool BuildModel::addPerkRank(int attribute) {
     if (!selected_[attribute]) return false;
     const int perk = *selected_[attribute];
     int& rank = ranks_[attribute][perk];
-    const int cost = catalog::perkRankCost(attribute, perk, rank + 1);
-    const bool bought =
-        rank < perkEntry(attribute, perk).maxRank && freePerkPoints_[attribute] >= cost;
+    const catalog::Perk& info = catalog::perkAt(attribute, perk);
+    const int cost = catalog::rankCost(info, rank + 1);
+    const bool bought = rank < info.maxRank && freePerkPoints_[attribute] >= cost;
     if (bought) {
         freePerkPoints_[attribute] -= cost;
         ++rank;
-        apply(catalog::perkSideEffects(attribute, perk), +1);
+        apply(info.rankChanges, +1);
     }
     refreshPanel(attribute, perk);
     return bought;
@@ -133,7 +125,7 @@ std::string BuildModel::selectedPerkRankText(int attribute) const {
 }
 
 std::string BuildModel::perkRowText(int attribute, int perk) const {
-    return catalog::perkItemText(perkEntry(attribute, perk), ranks_[attribute][perk]);
+    return catalog::perkItemText(catalog::perkAt(attribute, perk), ranks_[attribute][perk]);
 }
 
 std::vector<std::string> BuildModel::summaryLines() const {
@@ -146,7 +138,7 @@ std::vector<std::string> BuildModel::summaryLines() const {
         for (int perk = 0; perk < static_cast<int>(ranks_[attribute].size()); ++perk) {
             if (ranks_[attribute][perk] == 0) continue;
             const std::string head = perkRowText(attribute, perk).substr(0, 3);
-            addEntry(head + std::string(effects::effectRow(attribute, 2 * perk)));
+            addEntry(head + std::string(catalog::perkAt(attribute, perk).effectLine));
         }
     }
     for (int mutation = 0; mutation < catalog::kMutationCount; ++mutation) {
@@ -156,7 +148,9 @@ std::vector<std::string> BuildModel::summaryLines() const {
 }
 
 std::string BuildModel::signedBonusText(int bonus) {
-    return bonus >= 0 ? "+" + std::to_string(bonus) : std::to_string(bonus);
+    std::string text = std::to_string(bonus);
+    if (bonus >= 0) text.insert(text.begin(), '+');
+    return text;
 }
 
 void BuildModel::apply(std::span<const catalog::FieldChange> changes, int sign) {
@@ -165,13 +159,19 @@ void BuildModel::apply(std::span<const catalog::FieldChange> changes, int sign) 
     }
 }
 
+void BuildModel::moveDerivedValue(int attribute, int points) {
+    if (const auto& rate = catalog::kAttributes[attribute].derived) {
+        fieldOf(*this, catalog::derivedValue(rate->stat)) += points * rate->perPoint;
+    }
+}
+
 void BuildModel::refreshPanel(int attribute, int perk) {
+    const catalog::Perk& info = catalog::perkAt(attribute, perk);
     const int rank = ranks_[attribute][perk];
     panel_.rankCostShown = true;
     panel_.rankText = std::to_string(rank);
-    panel_.costText = rank == perkEntry(attribute, perk).maxRank
-                          ? kMaxRankReached
-                          : std::to_string(catalog::perkRankCost(attribute, perk, rank + 1));
+    panel_.costText =
+        rank == info.maxRank ? kMaxRankReached : std::to_string(catalog::rankCost(info, rank + 1));
 }
 
 }  // namespace planner

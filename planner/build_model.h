@@ -67,6 +67,7 @@ class BuildModel {
     template <typename Model>
     static auto& fieldOf(Model& model, catalog::Field field);
     void apply(std::span<const catalog::FieldChange> changes, int sign);
+    void moveDerivedValue(int attribute, int points);
     void refreshPanel(int attribute, int perk);
 
     std::array<int, catalog::kAttributeCount> values_;

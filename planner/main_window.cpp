@@ -7,9 +7,18 @@
 #include <QRadioButton>
 
 #include "catalog/attributes.h"
-#include "planner/controls.h"
+#include "controls/controls.h"
+#include "controls/list_box.h"
 
 namespace planner {
+
+using controls::makeButton;
+using controls::makeFixedWindow;
+using controls::makeLabel;
+using controls::place;
+using controls::qstr;
+using controls::showText;
+using controls::TwipsRect;
 namespace {
 
 struct PageInfo {
@@ -103,8 +112,7 @@ void MainWindow::buildPageSelector() {
 }
 
 void MainWindow::buildSummaryPage(QGroupBox* page) {
-    summary_ = place(new QListWidget(page), "List8", {240, 360, 8655, 7080});
-    summary_->setSelectionMode(QAbstractItemView::SingleSelection);
+    summary_ = place(new controls::ListBox(page), "List8", {240, 360, 8655, 7080});
 }
 
 void MainWindow::setFocusOrder() {
@@ -148,18 +156,8 @@ void MainWindow::stepAttribute(int attribute, bool up) {
     if (changed) showNumbers();
 }
 
-void MainWindow::perkRowChosen(int attribute) {
-    QListWidget* list = attributes_[attribute].perks;
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (selected.isEmpty()) {
-        // The user cannot take the selection away (as with Ctrl+click): keep the row selected.
-        if (const std::optional<int> perk = model_.selectedPerk(attribute)) {
-            const QSignalBlocker blocker(list);
-            list->item(*perk)->setSelected(true);
-        }
-        return;
-    }
-    model_.selectPerk(attribute, list->row(selected.first()));
+void MainWindow::perkRowChosen(int attribute, int perk) {
+    model_.selectPerk(attribute, perk);
     showText(attributes_[attribute].rank, qstr(model_.selectedPerkRankText(attribute)));
     effectText_->setText(qstr(model_.perkInfoPanel().effectText));
     showPerkInfoPanel();

@@ -13,9 +13,12 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace controls {
+class ListBox;
+}
 
 namespace planner {
 
@@ -47,7 +50,7 @@ class MainWindow : public QWidget {
         QPushButton* rankUp = nullptr;
         QLineEdit* rank = nullptr;
         QLineEdit* freePoints = nullptr;
-        QListWidget* perks = nullptr;
+        controls::ListBox* perks = nullptr;
     };
 
     void buildNoticeStrip();
@@ -64,7 +67,7 @@ class MainWindow : public QWidget {
 
     void showPage(Page page);
     void stepAttribute(int attribute, bool up);
-    void perkRowChosen(int attribute);
+    void perkRowChosen(int attribute, int perk);
     void changePerkRank(int attribute, bool up);
     void mutationClicked(int mutation, bool checked);
 
@@ -84,7 +87,7 @@ class MainWindow : public QWidget {
     QLabel* rankValue_ = nullptr;
     QLabel* costValue_ = nullptr;
     std::array<QCheckBox*, catalog::kMutationCount> mutations_{};
-    QListWidget* summary_ = nullptr;
+    controls::ListBox* summary_ = nullptr;
     std::vector<QWidget*> panelButtons_;  // reset, links and sponsor, in focus order
 };
 

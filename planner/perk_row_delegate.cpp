@@ -1,26 +1,24 @@
 #include "planner/perk_row_delegate.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 
 namespace planner {
-namespace {
 
-const QStaticText& laidOutText(const QString& text, const QFont& font) {
-    static QHash<QString, QStaticText> texts;
-    auto found = texts.find(text);
-    if (found == texts.end()) {
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font);
-        found = texts.insert(text, laidOut);
+const QStaticText& PerkRowDelegate::laidOut(const QString& text, const QFont& font) const {
+    if (font != font_) {
+        texts_.clear();
+        font_ = font;
+    }
+    auto found = texts_.find(text);
+    if (found == texts_.end()) {
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), font);
+        found = texts_.insert(text, prepared);
     }
     return *found;
 }
-
-}  // namespace
 
 void PerkRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
@@ -38,14 +36,14 @@ void PerkRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                                                                             : QPalette::Inactive;
     const QPalette::ColorRole role =
         (row.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-    const QStaticText& laidOut = laidOutText(text, row.font);
+    const QStaticText& prepared = laidOut(text, row.font);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QPointF topLeft(row.rect.left() + margin,
-                          row.rect.top() + (row.rect.height() - laidOut.size().height()) / 2);
+                          row.rect.top() + (row.rect.height() - prepared.size().height()) / 2);
     painter->save();
     painter->setPen(row.palette.color(group, role));
     painter->setFont(row.font);
-    painter->drawStaticText(topLeft, laidOut);
+    painter->drawStaticText(topLeft, prepared);
     painter->restore();
 }
 

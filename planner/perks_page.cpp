@@ -7,31 +7,40 @@
 
 #include "catalog/attributes.h"
 #include "catalog/perks.h"
-#include "planner/controls.h"
+#include "controls/controls.h"
+#include "controls/list_box.h"
 #include "planner/main_window.h"
 #include "planner/perk_row_delegate.h"
 #include "planner/slanted_line.h"
 
 namespace planner {
+
+using controls::ListBox;
+using controls::makeButton;
+using controls::makeLabel;
+using controls::makeNumberBox;
+using controls::place;
+using controls::qstr;
 namespace {
 
 constexpr int kColumnTop = 960;
+
+// Where each column's head stands on the page (twips), S to L.
+constexpr std::array<QPoint, catalog::kAttributeCount> kColumnHeads = {
+    {{720, 480}, {2400, 360}, {3960, 360}, {5520, 360}, {7080, 360}, {8640, 360}, {10080, 360}}};
 
 int columnLeft(int attribute) {
     return 360 + 1560 * attribute;
 }
 
-// The size of the largest row of a perk list, measured once a run: giving every row this
-// size spares the list from measuring each row's text again whenever a rank changes.
-QSize perkRowSize(const QListWidget* list, int attribute) {
-    static std::array<QSize, catalog::kAttributeCount> sizes;
-    QSize& size = sizes[attribute];
-    if (!size.isValid()) {
-        for (int row = 0; row < list->count(); ++row) {
-            size = size.expandedTo(list->sizeHintForIndex(list->model()->index(row, 0)));
-        }
+// Gives every row of a list the size of its largest row, which spares the list from
+// measuring each row's text again whenever a rank changes.
+void giveRowsTheLargestSize(QListWidget* list) {
+    QSize largest;
+    for (int row = 0; row < list->count(); ++row) {
+        largest = largest.expandedTo(list->sizeHintForIndex(list->model()->index(row, 0)));
     }
-    return size;
+    for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(largest);
 }
 
 }  // namespace
@@ -49,8 +58,9 @@ void MainWindow::buildPerkColumn(QGroupBox* page, int attribute) {
     const int x = columnLeft(attribute);
     AttributeControls& controls = attributes_[attribute];
 
+    const QPoint head = kColumnHeads[attribute];
     makeLabel(page, QString("Label") + info.letter, qstr(info.caption),
-              {info.columnHeadLeft, info.columnHeadTop, 615, 255});
+              {head.x(), head.y(), 615, 255});
     controls.rankDown = makeButton(page, "Command1" + number + "m", "-", {x, kColumnTop, 255, 270});
     controls.rank = makeNumberBox(page, "Text1" + number, "0", {x + 360, kColumnTop, 180, 270});
     place(new SlantedLine(page), "Line1", {x + 600, kColumnTop, 120, 240});
@@ -59,22 +69,18 @@ void MainWindow::buildPerkColumn(QGroupBox* page, int attribute) {
     controls.rankUp =
         makeButton(page, "Command1" + number + "p", "+", {x + 1200, kColumnTop, 255, 270});
 
-    controls.perks = place(new QListWidget(page), "List" + number, {x, 1320, 1455, 5640});
-    controls.perks->setSelectionMode(QAbstractItemView::SingleSelection);
+    controls.perks = place(new ListBox(page), "List" + number, {x, 1320, 1455, 5640});
     controls.perks->setItemDelegate(new PerkRowDelegate(controls.perks));
     const int perkCount = static_cast<int>(catalog::kPerkLists[attribute].size());
     for (int perk = 0; perk < perkCount; ++perk) {
         auto* row = new QListWidgetItem(qstr(model_.perkRowText(attribute, perk)), controls.perks);
         row->setData(Qt::UserRole, model_.perkRank(attribute, perk));
     }
-    const QSize rowSize = perkRowSize(controls.perks, attribute);
-    for (int perk = 0; perk < perkCount; ++perk) controls.perks->item(perk)->setSizeHint(rowSize);
+    giveRowsTheLargestSize(controls.perks);
 
-    // A row is chosen by selecting it, with the mouse or the keyboard, and also by clicking
-    // the row already selected, which shows that perk in the information panel again.
-    const auto choose = [this, attribute] { perkRowChosen(attribute); };
-    connect(controls.perks, &QListWidget::itemSelectionChanged, this, choose);
-    connect(controls.perks, &QListWidget::itemClicked, this, choose);
+    // Choosing the row already selected shows that perk in the information panel again.
+    connect(controls.perks, &ListBox::rowChosen, this,
+            [this, attribute](int perk) { perkRowChosen(attribute, perk); });
     connect(controls.rankDown, &QPushButton::clicked, this,
             [this, attribute] { changePerkRank(attribute, false); });
     connect(controls.rankUp, &QPushButton::clicked, this,

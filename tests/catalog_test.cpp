@@ -43,7 +43,7 @@ TEST(PerkListsTest, RowCountsAndMaximumRanksPerList) {
         SCOPED_TRACE("list " + std::to_string(attribute));
         std::array<int, 5> counts{};
         int sum = 0;
-        for (const catalog::PerkEntry& perk : kPerkLists[attribute]) {
+        for (const catalog::Perk& perk : kPerkLists[attribute]) {
             ASSERT_GE(perk.maxRank, 1);
             ASSERT_LE(perk.maxRank, 5);
             ++counts[perk.maxRank - 1];
@@ -62,7 +62,7 @@ TEST(PerkListsTest, RowCountsAndMaximumRanksPerList) {
 TEST(PerkListsTest, NoTwoNamesAlikeAcrossAllLists) {
     std::set<std::string_view> seen;
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
-        for (const catalog::PerkEntry& perk : kPerkLists[attribute]) {
+        for (const catalog::Perk& perk : kPerkLists[attribute]) {
             EXPECT_FALSE(perk.name.empty());
             EXPECT_TRUE(seen.insert(perk.name).second) << "named twice: " << perk.name;
         }

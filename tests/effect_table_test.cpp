@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalog/perks.h"
+#include "effect_names.h"
 
 namespace {
 
@@ -48,26 +51,9 @@ std::string_view nameOf(std::string_view line) {
     return line.substr(0, line.find(kColon));
 }
 
-// Walks the lines by catalogue position, so each list must be as long as its perk list
-// before any line is read.
-class PerkLinesTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        for (int a = 0; a < catalog::kAttributeCount; ++a) {
-            ASSERT_EQ(effects::kPerkEffectLines[a].size(), catalog::kPerkLists[a].size())
-                << kLetters[a];
-        }
-    }
-};
-
-TEST(EffectTableTest, ListsHaveOneLinePerCataloguePerk) {
-    int perks = 0;
-    for (int a = 0; a < catalog::kAttributeCount; ++a) {
-        EXPECT_EQ(effects::kPerkEffectLines[a].size(), catalog::kPerkLists[a].size())
-            << kLetters[a];
-        perks += static_cast<int>(effects::kPerkEffectLines[a].size());
-    }
-    EXPECT_EQ(perks, 204);
+// A perk's line, from its record.
+std::string_view lineOf(int attribute, std::size_t perk) {
+    return catalog::kPerkLists[attribute][perk].effectLine;
 }
 
 TEST(EffectTableTest, RowCountsPerList) {
@@ -79,14 +65,13 @@ TEST(EffectTableTest, RowCountsPerList) {
     EXPECT_EQ(rows, 402);
 }
 
-TEST_F(PerkLinesTest, PerkLinesAtEvenRowsWithEmptyRowsBetween) {
+TEST(EffectTableTest, PerkLinesAtEvenRowsWithEmptyRowsBetween) {
     for (int a = 0; a < catalog::kAttributeCount; ++a) {
         const int perks = static_cast<int>(catalog::kPerkLists[a].size());
         for (int i = 0; i < perks; ++i) {
             SCOPED_TRACE(where(a, i));
-            const std::string_view line = effects::effectRow(a, 2 * i);
-            EXPECT_FALSE(line.empty());
-            EXPECT_EQ(line, effects::kPerkEffectLines[a][i]);
+            EXPECT_TRUE(
+                effects::effectRow(a, 2 * i).starts_with(effect_names::effectLineHead(a, i)));
             if (2 * i + 1 < effects::effectRowCount(a)) {
                 EXPECT_EQ(effects::effectRow(a, 2 * i + 1), "");
             }
@@ -97,7 +82,7 @@ TEST_F(PerkLinesTest, PerkLinesAtEvenRowsWithEmptyRowsBetween) {
         if (a == P) {
             EXPECT_EQ(last, 57);
             EXPECT_EQ(effects::effectRow(a, last), "");
-            EXPECT_EQ(effects::effectRow(a, last - 1), effects::kPerkEffectLines[a][perks - 1]);
+            EXPECT_TRUE(effects::effectRow(a, last - 1).starts_with("夜行动物："));
         } else {
             EXPECT_EQ(last, 2 * (perks - 1)) << kLetters[a];
         }
@@ -121,15 +106,42 @@ TEST(EffectTableTest, RowsOutsideAListAreEmpty) {
 
 TEST(EffectTableTest, EveryPerkLineIsWellFormed) {
     for (int a = 0; a < catalog::kAttributeCount; ++a) {
-        for (std::size_t i = 0; i < effects::kPerkEffectLines[a].size(); ++i) {
-            const std::string_view line = effects::kPerkEffectLines[a][i];
+        for (std::size_t i = 0; i < catalog::kPerkLists[a].size(); ++i) {
+            const std::string_view line = lineOf(a, i);
             SCOPED_TRACE(where(a, static_cast<int>(i)) + " " + std::string(line));
             EXPECT_EQ(countOf(line, kColon), 1);
             EXPECT_FALSE(nameOf(line).empty());
             EXPECT_FALSE(effectOf(line).empty());
             EXPECT_EQ(line.find_first_of(" \t\r\n"), std::string_view::npos);
             EXPECT_EQ(line.find(kFullWidthSpace), std::string_view::npos);
-            // An ASCII colon only stands inside a clock time such as 6:00.
+        }
+    }
+}
+
+struct PerkAt {
+    int attribute;
+    int perk;
+};
+
+bool isAmong(std::span<const PerkAt> perks, int attribute, int perk) {
+    return std::ranges::any_of(
+        perks, [&](const PerkAt& p) { return p.attribute == attribute && p.perk == perk; });
+}
+
+// Only the perks bound to a time of day write one, as in 6:00; every other effect words its
+// times without the ASCII colon.
+TEST(EffectTableTest, AsciiColonOnlyInTheTimesOfTheTimedPerks) {
+    constexpr PerkAt kTimedPerks[] = {{P, 15}, {P, 28}, {E, 15}, {E, 20}, {E, 28}, {E, 29}};
+    for (int a = 0; a < catalog::kAttributeCount; ++a) {
+        for (std::size_t i = 0; i < catalog::kPerkLists[a].size(); ++i) {
+            const int perk = static_cast<int>(i);
+            const std::string_view line = lineOf(a, i);
+            SCOPED_TRACE(where(a, perk) + " " + std::string(line));
+            if (isAmong(kTimedPerks, a, perk)) {
+                EXPECT_GT(countOf(effectOf(line), ":"), 0);
+            } else {
+                EXPECT_EQ(countOf(line, ":"), 0);
+            }
             for (std::size_t at = line.find(':'); at != std::string_view::npos;
                  at = line.find(':', at + 1)) {
                 const bool inTime = at > 0 && isDigit(line[at - 1]) && at + 2 < line.size() &&
@@ -140,56 +152,98 @@ TEST(EffectTableTest, EveryPerkLineIsWellFormed) {
     }
 }
 
-// Perks whose line words the name differently from the perk list.
-struct Rename {
-    int attribute;
-    int perk;
-    std::string_view catalogueName;
-    std::string_view tableName;
-};
-
-constexpr Rename kRenames[] = {
-    {S, 12, "拦截", "阻攻手"},
-    {S, 28, "大师级霰弹枪", "大师级霰弹枪手"},
-    {S, 30, "大师级重枪手", "大师重枪手"},
-    {P, 16, "专家级突击队", "专家级突击队员"},
-    {P, 27, "大师级突击队", "大师级突击队员"},
-    {E, 12, "克服饥饿", "克服口腹之欲"},
-    {E, 16, "嗜药狂人", "嗜药恶魔"},
-    {C, 11, "团队军医", "团队医护兵"},
-    {I, 5, "爆破专家", "破坏专家"},
-    {I, 8, "护甲商", "装甲商"},
-    {A, 14, "家园守护者", "保卫家园"},
-    {A, 15, "枪手专家", "专家级枪手"},
-    {A, 16, "游击队专家", "专家级游击队"},
-    {A, 24, "枪手大师", "大师级枪手"},
-    {A, 25, "游击队大师", "大师级游击队员"},
-    {L, 27, "暴击强化", "强化暴击"},
-};
-
-TEST_F(PerkLinesTest, LineNamesFollowTheCatalogueExceptTheRenamedPerks) {
+// Each thing the effects name has one wording, for points and resistances the planner's own:
+// the wording that must not appear, then the one the table uses.
+TEST(EffectTableTest, EachThingHasOneWording) {
+    struct Term {
+        std::string_view wrong;
+        std::string_view right;
+    };
+    constexpr Term kTerms[] = {
+        {"技能点", "Perk点"},
+        {"伤害抗性和能量抗性", "伤害和能量抗性"},
+        {"能量伤害抗性", "能量抗性"},
+        {"毒素伤害抗性", "毒素抗性"},
+        {"致残", "残废"},
+        {"换弹", "装填"},
+        {"染病", "感染疾病"},
+    };
     for (int a = 0; a < catalog::kAttributeCount; ++a) {
-        const auto perks = catalog::kPerkLists[a];
-        for (std::size_t i = 0; i < perks.size(); ++i) {
-            const int perk = static_cast<int>(i);
-            SCOPED_TRACE(where(a, perk));
-            std::string_view expected = perks[i].name;
-            for (const Rename& r : kRenames) {
-                if (r.attribute == a && r.perk == perk) {
-                    EXPECT_EQ(perks[i].name, r.catalogueName);
-                    expected = r.tableName;
-                }
+        for (std::size_t i = 0; i < catalog::kPerkLists[a].size(); ++i) {
+            const std::string_view line = lineOf(a, i);
+            for (const Term& term : kTerms) {
+                EXPECT_EQ(line.find(term.wrong), std::string_view::npos)
+                    << where(a, static_cast<int>(i)) << " " << line << ": says " << term.wrong
+                    << " for " << term.right;
             }
-            EXPECT_EQ(nameOf(effects::kPerkEffectLines[a][perk]), expected);
+        }
+    }
+}
+
+// The effect with its values taken out: "10/20%" and "15/30/45%" leave the same words.
+std::string wordingOf(std::string_view effect) {
+    std::string wording;
+    for (char c : effect) {
+        if (!isDigit(c) && c != '/' && c != '.') wording += c;
+    }
+    return wording;
+}
+
+// The ranks of one skill (the base perk and its expert and master perks, 双枪侠 being the
+// base of the 枪手 perks) may share an effect; two other perks never say the same thing with
+// other values.
+TEST(EffectTableTest, OnlyRanksOfOneSkillShareAnEffect) {
+    using Family = std::array<PerkAt, 3>;
+    constexpr Family kFamilies[] = {
+        {{{S, 0}, {S, 11}, {S, 27}}},  {{{S, 3}, {S, 15}, {S, 29}}}, {{{S, 5}, {S, 14}, {S, 28}}},
+        {{{S, 18}, {S, 25}, {S, 30}}}, {{{P, 3}, {P, 12}, {P, 25}}}, {{{P, 5}, {P, 13}, {P, 26}}},
+        {{{P, 9}, {P, 16}, {P, 27}}},  {{{I, 1}, {I, 11}, {I, 16}}}, {{{I, 10}, {I, 13}, {I, 18}}},
+        {{{A, 4}, {A, 15}, {A, 24}}},  {{{A, 8}, {A, 16}, {A, 25}}},
+    };
+    const auto sameFamily = [&](const PerkAt& x, const PerkAt& y) {
+        return std::ranges::any_of(kFamilies, [&](const Family& f) {
+            return isAmong(f, x.attribute, x.perk) && isAmong(f, y.attribute, y.perk);
+        });
+    };
+    struct Worded {
+        PerkAt at;
+        std::string wording;
+    };
+    std::vector<Worded> perks;
+    for (int a = 0; a < catalog::kAttributeCount; ++a) {
+        for (std::size_t i = 0; i < catalog::kPerkLists[a].size(); ++i) {
+            perks.push_back({{a, static_cast<int>(i)}, wordingOf(effectOf(lineOf(a, i)))});
+        }
+    }
+    for (std::size_t x = 0; x < perks.size(); ++x) {
+        for (std::size_t y = x + 1; y < perks.size(); ++y) {
+            if (perks[x].wording == perks[y].wording) {
+                EXPECT_TRUE(sameFamily(perks[x].at, perks[y].at))
+                    << where(perks[x].at.attribute, perks[x].at.perk) << " and "
+                    << where(perks[y].at.attribute, perks[y].at.perk) << ": " << perks[x].wording;
+            }
+        }
+    }
+}
+
+TEST(EffectTableTest, LineNamesFollowTheCatalogueExceptTheRenamedPerks) {
+    for (const effect_names::Rename& rename : effect_names::kRenames) {
+        EXPECT_EQ(catalog::perkAt(rename.attribute, rename.perk).name, rename.listName)
+            << where(rename.attribute, rename.perk);
+    }
+    for (int a = 0; a < catalog::kAttributeCount; ++a) {
+        for (std::size_t i = 0; i < catalog::kPerkLists[a].size(); ++i) {
+            const int perk = static_cast<int>(i);
+            EXPECT_EQ(nameOf(lineOf(a, i)), effect_names::effectNameOf(a, perk)) << where(a, perk);
         }
     }
 }
 
 TEST(EffectTableTest, GladiatorRanksShareOneEffect) {
-    const std::string_view effect = effectOf(effects::kPerkEffectLines[S][0]);
+    const std::string_view effect = effectOf(lineOf(S, 0));
     EXPECT_EQ(effect, "现在你的单手近战武器造成伤害+10/15/20%的伤害");
-    EXPECT_EQ(effectOf(effects::kPerkEffectLines[S][11]), effect);
-    EXPECT_EQ(effectOf(effects::kPerkEffectLines[S][27]), effect);
+    EXPECT_EQ(effectOf(lineOf(S, 11)), effect);
+    EXPECT_EQ(effectOf(lineOf(S, 27)), effect);
 }
 
 TEST(EffectTableTest, FixedLinesStandAsWritten) {
@@ -253,11 +307,11 @@ std::vector<int> numberRuns(std::string_view text) {
     return runs;
 }
 
-TEST_F(PerkLinesTest, RankValuesFitTheMaximumRank) {
+TEST(EffectTableTest, RankValuesFitTheMaximumRank) {
     for (int a = 0; a < catalog::kAttributeCount; ++a) {
         const auto perks = catalog::kPerkLists[a];
         for (std::size_t i = 0; i < perks.size(); ++i) {
-            const std::string_view effect = effectOf(effects::kPerkEffectLines[a][i]);
+            const std::string_view effect = effectOf(lineOf(a, i));
             const int maxRank = perks[i].maxRank;
             SCOPED_TRACE(where(a, static_cast<int>(i)) + " max rank " + std::to_string(maxRank) +
                          " " + std::string(effect));

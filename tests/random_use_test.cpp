@@ -323,7 +323,7 @@ QString mismatch(const WindowControls& window, const Build& build, Page page) {
     static const auto kRowRests = [] {
         std::array<QStringList, kAttributeCount> rests;
         for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-            for (const catalog::PerkEntry& perk : catalog::kPerkLists[attribute]) {
+            for (const catalog::Perk& perk : catalog::kPerkLists[attribute]) {
                 rests[attribute] << QString("/%1").arg(perk.maxRank) +
                                         QString::fromUtf8(perk.name.data(), perk.name.size());
             }

@@ -6,9 +6,9 @@
 #include <QString>
 #include <string_view>
 
-#include "planner/twips.h"
+#include "controls/twips.h"
 
-namespace planner {
+namespace controls {
 
 // Rectangle of a control, in twips from its container's top-left corner.
 struct TwipsRect {
@@ -55,4 +55,4 @@ inline QLineEdit* makeNumberBox(QWidget* parent, const QString& name, const QStr
     return place(new QLineEdit(text, parent), name, rect);
 }
 
-}  // namespace planner
+}  // namespace controls

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace planner {
+namespace controls {
 
 // Layouts are laid out in twips; 15 twips make one logical pixel.
 constexpr int px(int twips) {
@@ -20,4 +20,4 @@ inline void makeFixedWindow(QWidget* window, int widthTwips, int heightTwips) {
     window->setFixedSize(px(widthTwips), px(heightTwips));
 }
 
-}  // namespace planner
+}  // namespace controls
