@@ -1,5 +1,8 @@
 // The perk columns: selecting a perk, buying and selling ranks, the perks whose ranks cost
-// more than one point or move other numbers, and the information panel under the columns.
+// more than one point or move other numbers, the information panel under the columns, and
+// the rows as the lists paint them.
+#include <QStyledItemDelegate>
+
 #include "window_test_support.h"
 
 using namespace window_test;
@@ -52,6 +55,32 @@ Snapshot parseTexts(const QStringList& assignments, int column, int perk) {
         texts[key] = assignment.mid(equals + 1);
     }
     return texts;
+}
+
+// The part of a row that the list shows: rows can be wider than the list.
+QRect rowOnScreen(const QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).intersected(list->viewport()->rect());
+}
+
+// The rows of a list that are on screen from top to bottom.
+QList<int> rowsOnScreen(const QListWidget* list) {
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect shown = rowOnScreen(list, row);
+        if (shown.height() == list->visualItemRect(list->item(row)).height()) rows << row;
+    }
+    return rows;
+}
+
+// A row as the list paints it.
+QImage rowImage(const QListWidget* list, int row) {
+    return list->viewport()->grab(rowOnScreen(list, row)).toImage();
+}
+
+QList<QImage> rowImages(const QListWidget* list, const QList<int>& rows) {
+    QList<QImage> images;
+    for (int row : rows) images << rowImage(list, row);
+    return images;
 }
 
 bool panelShown(const QWidget* window) {
@@ -582,6 +611,61 @@ class PerkColumnsTest : public WindowTest {
         click(w, "Command15m");
         QCOMPARE(shown(w, rowKey(5, 23)), QString("0/3高级用户"));
         QCOMPARE(textOf(w, "Text05"), QString("2"));
+    }
+
+    // The perk lists paint their rows themselves. Each row on screen must show its text:
+    // it differs from the same row painted without text, and it is what the toolkit's own
+    // item delegate paints for that text.
+    void perkRowsShowTheirTexts() {
+        QWidget* w = mainWindow();
+        for (int column = 1; column <= 7; ++column) {
+            auto* list = find<QListWidget>(w, listName(column));
+            if (!list) return;
+            const QList<int> rows = rowsOnScreen(list);
+            QVERIFY2(rows.size() > 1, qPrintable(listName(column)));
+            const QList<QImage> painted = rowImages(list, rows);
+
+            QAbstractItemDelegate* own = list->itemDelegate();
+            QStyledItemDelegate toolkits;
+            list->setItemDelegate(&toolkits);
+            const QList<QImage> asTheToolkitPaints = rowImages(list, rows);
+            list->setItemDelegate(own);
+
+            const QStringList texts = rowsOf(list);
+            for (int row : rows) list->item(row)->setText(QString());
+            const QList<QImage> withoutText = rowImages(list, rows);
+            for (int row : rows) list->item(row)->setText(texts[row]);
+
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QString row = QString("%1 row %2 (%3)")
+                                        .arg(listName(column))
+                                        .arg(rows[i])
+                                        .arg(texts[rows[i]]);
+                QVERIFY2(painted[i] != withoutText[i], qPrintable(row + " shows no text"));
+                QVERIFY2(painted[i] == asTheToolkitPaints[i],
+                         qPrintable(row + " is not painted as the toolkit paints its text"));
+            }
+        }
+    }
+
+    // A rank bought or sold repaints its row with the row's new text.
+    void rankChangeRepaintsTheRow() {
+        QWidget* w = mainWindow();
+        auto* list = find<QListWidget>(w, "List1");
+        if (!list) return;
+        click(w, "Command1p");
+        clickRow(list, 0);
+        // A refused "-" takes the focus from the list as "+" will, so that only the row's
+        // text differs between the pictures.
+        click(w, "Command11m");
+        const QImage atRankZero = rowImage(list, 0);
+
+        click(w, "Command11p");
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("1/3角斗士"));
+        QVERIFY(rowImage(list, 0) != atRankZero);
+        click(w, "Command11m");
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("0/3角斗士"));
+        QCOMPARE(rowImage(list, 0), atRankZero);
     }
 };
 
