@@ -1,9 +1,8 @@
 // The perk effect window through its real widgets: how "查看Perk说明" opens it, its lists and
 // their selector, and what the main window's perk clicks and reset do (and don't do) to it.
+#include <QLabel>
 #include <QSignalSpy>
-#include <QTimer>
 #include <array>
-#include <functional>
 
 #include "window_test_support.h"
 
@@ -15,19 +14,29 @@ const QString kCaption = "Perk效果说明（部分由于资料缺乏以及翻�
 constexpr std::array<int, 7> kRowCounts = {61, 58, 61, 55, 47, 61, 59};
 const QStringList kLetters = {"S", "P", "E", "C", "I", "A", "L"};
 
-QListWidget* effectList(const QWidget* effects, int attribute) {
-    return find<QListWidget>(effects, QString("List%1").arg(attribute));
+QString listName(int attribute) {
+    return QString("List%1").arg(attribute);
 }
 
-QRadioButton* selector(const QWidget* effects, int attribute) {
-    return find<QRadioButton>(effects, QString("Option%1").arg(attribute));
+QString selectorName(int attribute) {
+    return QString("Option%1").arg(attribute);
+}
+
+// Row `row` of the effect list of an attribute (1 to 7).
+QString effectRow(const QWidget* effects, int attribute, int row) {
+    return rowsOf(effects, listName(attribute)).value(row);
+}
+
+bool hasSelectedRow(const QWidget* effects, int attribute) {
+    const QListWidget* list = find<QListWidget>(effects, listName(attribute));
+    return list && !list->selectedItems().isEmpty();
 }
 
 // The attributes (1 to 7) whose option button is checked.
 QList<int> checkedSelectors(const QWidget* effects) {
     QList<int> checked;
     for (int attribute = 1; attribute <= 7; ++attribute)
-        if (selector(effects, attribute)->isChecked()) checked << attribute;
+        if (isChecked(effects, selectorName(attribute))) checked << attribute;
     return checked;
 }
 
@@ -35,7 +44,7 @@ QList<int> checkedSelectors(const QWidget* effects) {
 QList<int> visibleLists(const QWidget* effects) {
     QList<int> visible;
     for (int attribute = 1; attribute <= 7; ++attribute)
-        if (effectList(effects, attribute)->isVisible()) visible << attribute;
+        if (isShown(effects, listName(attribute))) visible << attribute;
     return visible;
 }
 
@@ -49,23 +58,17 @@ QWidget* showEffects(app::AppShell& shell) {
 
 }  // namespace
 
-class EffectWindowTest : public QObject {
+class EffectWindowTest : public WindowTest {
     Q_OBJECT
-  private slots:
-    void init() {
-        // Every warning fails, except the offscreen platform's notes on window operations
-        // that it does not carry out (raising a window, passing on size hints).
-        QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support ).*"));
-    }
-    void cleanup() { closeAllWindows(); }
+  public:
+    EffectWindowTest() : WindowTest(kWarningsButPlatformNotes) {}
 
+  private slots:
     void showOpensTheWindowOnS() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QVERIFY(!shell.effectWindow());
+        QVERIFY(!shell().effectWindow());
         QCOMPARE(countTopLevel("Form3"), 0);
 
-        QWidget* effects = showEffects(shell);
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
         QCOMPARE(effects->objectName(), "Form3");
         QCOMPARE(effects->windowTitle(), kCaption);
@@ -78,34 +81,31 @@ class EffectWindowTest : public QObject {
 
         QCOMPARE(checkedSelectors(effects), QList<int>{1});
         QCOMPARE(visibleLists(effects), QList<int>{1});
+        const Snapshot shown = snapshot(effects);
         for (int attribute = 1; attribute <= 7; ++attribute) {
-            QCOMPARE(selector(effects, attribute)->text(), kLetters[attribute - 1]);
-            QCOMPARE(effectList(effects, attribute)->count(), kRowCounts[attribute - 1]);
+            QCOMPARE(shown.value(selectorName(attribute)), kLetters[attribute - 1]);
+            QCOMPARE(rowsOf(effects, listName(attribute)).size(), kRowCounts[attribute - 1]);
         }
     }
 
     void mainWindowStaysUsableWhileItIsShown() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* window = shell.mainWindow();
-        QVERIFY(showEffects(shell));
+        QWidget* window = mainWindow();
+        QVERIFY(showEffects(shell()));
         click(window, "Command1p");
         QCOMPARE(textOf(window, "Text1"), "2");
     }
 
     void showingTwiceGivesOneWindow() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* window = shell.mainWindow();
+        QWidget* window = mainWindow();
 
-        QPointer<QWidget> effects = showEffects(shell);
+        QPointer<QWidget> effects = showEffects(shell());
         QVERIFY(effects);
         QVERIFY(QTest::qWaitForWindowActive(effects));
         click(effects, "Option3");
 
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window);
-        QCOMPARE(showEffects(shell), effects.data());
+        QCOMPARE(showEffects(shell()), effects.data());
         QCOMPARE(countTopLevel("Form3"), 1);
         QTRY_COMPARE(QApplication::activeWindow(), effects.data());
         // Brought to the front as it was: still on "E".
@@ -121,51 +121,45 @@ class EffectWindowTest : public QObject {
 
     void choosingAnAttributeShowsOnlyItsList() {
         QFETCH(int, attribute);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* effects = showEffects(shell);
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
         // Start from another list than the one chosen.
         click(effects, attribute == 2 ? "Option4" : "Option2");
 
-        click(selector(effects, attribute));
+        click(effects, selectorName(attribute));
         QCOMPARE(checkedSelectors(effects), QList<int>{attribute});
         QCOMPARE(visibleLists(effects), QList<int>{attribute});
         // Choosing it again keeps the same list.
-        click(selector(effects, attribute));
+        click(effects, selectorName(attribute));
         QCOMPARE(checkedSelectors(effects), QList<int>{attribute});
         QCOMPARE(visibleLists(effects), QList<int>{attribute});
     }
 
     void choosingLShowsTheLList() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* effects = showEffects(shell);
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
-        const QStringList rows = rowsOf(effectList(effects, 7));
+        const QStringList rows = rowsOf(effects, "List7");
 
         click(effects, "Option7");
         QCOMPARE(visibleLists(effects), QList<int>{7});
-        QVERIFY(!selector(effects, 1)->isChecked());
+        QVERIFY(!isChecked(effects, "Option1"));
         // Switching lists changes no row and selects none.
-        QCOMPARE(rowsOf(effectList(effects, 7)), rows);
-        QVERIFY(effectList(effects, 7)->selectedItems().isEmpty());
+        QCOMPARE(rowsOf(effects, "List7"), rows);
+        QVERIFY(!hasSelectedRow(effects, 7));
     }
 
     void closedAndShownAgainStartsOnS() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QPointer<QWidget> effects = showEffects(shell);
+        QPointer<QWidget> effects = showEffects(shell());
         QVERIFY(effects);
         click(effects, "Option7");
         QCOMPARE(visibleLists(effects), QList<int>{7});
 
         QVERIFY(effects->close());
         QTRY_VERIFY(effects.isNull());
-        QVERIFY(!shell.effectWindow());
+        QVERIFY(!shell().effectWindow());
         QCOMPARE(countTopLevel("Form3"), 0);
 
-        QWidget* again = showEffects(shell);
+        QWidget* again = showEffects(shell());
         QVERIFY(again);
         QCOMPARE(countTopLevel("Form3"), 1);
         QCOMPARE(checkedSelectors(again), QList<int>{1});
@@ -173,20 +167,18 @@ class EffectWindowTest : public QObject {
     }
 
     void perkClickBeforeAnyShowLeavesTheWindowUnmade() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* window = shell.mainWindow();
+        QWidget* window = mainWindow();
 
         clickRow(window, "List5", 0);
         QVERIFY(textOf(window, "Label10").startsWith("急救箱："));
-        QVERIFY(!shell.effectWindow());
+        QVERIFY(!shell().effectWindow());
         QCOMPARE(countTopLevel("Form3"), 0);
 
-        QWidget* effects = showEffects(shell);
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
         QCOMPARE(checkedSelectors(effects), QList<int>{1});
         QCOMPARE(visibleLists(effects), QList<int>{1});
-        QCOMPARE(textOf(window, "Label10"), effectList(effects, 5)->item(0)->text());
+        QCOMPARE(textOf(window, "Label10"), effectRow(effects, 5, 0));
     }
 
     void perkClickShowsTheRowOfTheEffectList_data() {
@@ -204,89 +196,78 @@ class EffectWindowTest : public QObject {
     void perkClickShowsTheRowOfTheEffectList() {
         QFETCH(int, attribute);
         QFETCH(int, perk);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* window = shell.mainWindow();
-        QWidget* effects = showEffects(shell);
+        QWidget* window = mainWindow();
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
 
-        auto* perks = find<QListWidget>(window, QString("List%1").arg(attribute));
-        QVERIFY(perk < perks->count());
-        clickRow(perks, perk);
-        const QString row = effectList(effects, attribute)->item(2 * perk)->text();
+        QVERIFY(perk < rowsOf(window, listName(attribute)).size());
+        clickRow(window, listName(attribute), perk);
+        const QString row = effectRow(effects, attribute, 2 * perk);
         QVERIFY(!row.isEmpty());
         QCOMPARE(textOf(window, "Label10"), row);
     }
 
     void perkClickKeepsTheChosenList() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* window = shell.mainWindow();
-        QWidget* effects = showEffects(shell);
+        QWidget* window = mainWindow();
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
         click(effects, "Option3");
         QCOMPARE(visibleLists(effects), QList<int>{3});
 
         clickRow(window, "List4", 5);
-        QCOMPARE(textOf(window, "Label10"), effectList(effects, 4)->item(10)->text());
-        QCOMPARE(shell.effectWindow(), effects);
+        QCOMPARE(textOf(window, "Label10"), effectRow(effects, 4, 10));
+        QCOMPARE(shell().effectWindow(), effects);
         QCOMPARE(checkedSelectors(effects), QList<int>{3});
         QCOMPARE(visibleLists(effects), QList<int>{3});
         for (int attribute = 1; attribute <= 7; ++attribute)
-            QVERIFY(effectList(effects, attribute)->selectedItems().isEmpty());
+            QVERIFY(!hasSelectedRow(effects, attribute));
     }
 
     void resetLeavesTheWindowOnItsList() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QPointer<QWidget> old = shell.mainWindow();
-        QPointer<QWidget> effects = showEffects(shell);
+        QPointer<QWidget> old = mainWindow();
+        QPointer<QWidget> effects = showEffects(shell());
         QVERIFY(effects);
         click(effects, "Option6");
         clickRow(old, "List6", 2);
 
         click(old, "Command1");
         QTRY_VERIFY(old.isNull());
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         QVERIFY(effects);
-        QCOMPARE(shell.effectWindow(), effects.data());
+        QCOMPARE(shell().effectWindow(), effects.data());
         QVERIFY(effects->isVisible());
         QCOMPARE(countTopLevel("Form3"), 1);
         QCOMPARE(checkedSelectors(effects), QList<int>{6});
         QCOMPARE(visibleLists(effects), QList<int>{6});
 
         // The new main window's button shows the same window, still on "A".
-        QCOMPARE(showEffects(shell), effects.data());
+        QCOMPARE(showEffects(shell()), effects.data());
         QCOMPARE(countTopLevel("Form3"), 1);
         QCOMPARE(visibleLists(effects), QList<int>{6});
     }
 
     void effectTextsArePlainText() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* window = shell.mainWindow();
-        QWidget* effects = showEffects(shell);
+        // C perk 3's row: its "&" is an ordinary character, neither doubled nor dropped.
+        const QString bodyguard =
+            "保镖：除了你自己之外，每位队友将使你获得6/8/10/12点伤害&能量抗性（最多18/24/30/36）";
+        QWidget* window = mainWindow();
+        QWidget* effects = showEffects(shell());
         QVERIFY(effects);
         click(effects, "Option4");
-
-        // C perk 3 sits at row 6 of the C list, its "&" an ordinary character.
-        QListWidgetItem* item = effectList(effects, 4)->item(6);
-        QVERIFY2(item->text().contains('&'), qPrintable(item->text()));
-        QCOMPARE(item->data(Qt::DisplayRole).toString(), item->text());
+        QCOMPARE(effectRow(effects, 4, 6), bodyguard);
 
         // The main window shows the same row as it stands.
         clickRow(window, "List4", 3);
         auto* effectText = find<QLabel>(window, "Label10");
-        QCOMPARE(effectText->text(), item->text());
+        if (!effectText) return;
+        QCOMPARE(effectText->text(), bodyguard);
         QCOMPARE(effectText->textFormat(), Qt::PlainText);
     }
 
     void closingTheMainWindowKeepsTheEffectWindowOpen() {
         QVERIFY(QApplication::quitOnLastWindowClosed());
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QPointer<QWidget> window = shell.mainWindow();
-        QPointer<QWidget> effects = showEffects(shell);
+        QPointer<QWidget> window = mainWindow();
+        QPointer<QWidget> effects = showEffects(shell());
         QVERIFY(effects);
         click(effects, "Option5");
 
@@ -294,7 +275,8 @@ class EffectWindowTest : public QObject {
         runInsideApplicationLoop([&] {
             QVERIFY(window->close());
             QTRY_VERIFY(window.isNull());
-            QTest::qWait(50);
+            // Whatever the close posted is delivered, a late lastWindowClosed included.
+            QVERIFY(deliverPostedEvents());
             QVERIFY(effects);
             QVERIFY(effects->isVisible());
             QCOMPARE(visibleLists(effects), QList<int>{5});

@@ -2,7 +2,6 @@
 // windows are opened and closed again. Afterwards exactly the one main window is left, and
 // it shows a new build.
 #include <QCoreApplication>
-#include <QGroupBox>
 
 #include "window_test_support.h"
 
@@ -13,21 +12,6 @@ namespace {
 constexpr int kResets = 500;
 constexpr int kEffectWindowShowings = 200;
 constexpr int kSponsorWindowShowings = 200;
-
-// Every text of a window's labels, number boxes and lists, with the control's name.
-QStringList textsOf(const QWidget* window) {
-    QStringList texts;
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-        texts << label->objectName() + "=" + label->text();
-    }
-    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        texts << box->objectName() + "=" + box->text();
-    }
-    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
-        texts << list->objectName() + "=" + rowsOf(list).join('|');
-    }
-    return texts;
-}
 
 // Moves every kind of number away from the start: points, a rank, a mutation, the summary.
 void changeTheBuild(const QWidget* window) {
@@ -50,60 +34,55 @@ int countTopLevel(const char* className) {
 
 }  // namespace
 
-class LifecycleTest : public QObject {
+class LifecycleTest : public WindowTest {
     Q_OBJECT
   private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
-    void cleanup() { closeAllWindows(); }
-
     void manyResetsAndShowingsLeaveOneNewMainWindow() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        const QStringList startTexts = textsOf(shell.mainWindow());
+        const Snapshot atStart = snapshot(mainWindow());
 
         for (int reset = 0; reset < kResets; ++reset) {
-            QPointer<QWidget> old = shell.mainWindow();
+            QPointer<QWidget> old = mainWindow();
             changeTheBuild(old);
-            QVERIFY2(textsOf(old) != startTexts, qPrintable(QString("reset %1").arg(reset)));
+            QVERIFY2(snapshot(old) != atStart, qPrintable(QString("reset %1").arg(reset)));
             click(old, "Command1");
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY2(old.isNull(), qPrintable(QString("reset %1 left the old window").arg(reset)));
-            QVERIFY2(shell.mainWindow() && shell.mainWindow()->isVisible(),
+            QVERIFY2(mainWindow() && mainWindow()->isVisible(),
                      qPrintable(QString("reset %1 showed no main window").arg(reset)));
         }
-        QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
 
         for (int showing = 0; showing < kEffectWindowShowings; ++showing) {
             expectRaiseNote();
-            click(shell.mainWindow(), "Command00");
-            QPointer<QWidget> effects = shell.effectWindow();
+            click(mainWindow(), "Command00");
+            QPointer<QWidget> effects = shell().effectWindow();
             QVERIFY2(effects && effects->isVisible(),
                      qPrintable(QString("showing %1 of the effect window").arg(showing)));
             QVERIFY(effects->close());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(effects.isNull() && !shell.effectWindow(),
+            QVERIFY2(effects.isNull() && !shell().effectWindow(),
                      qPrintable(QString("effect window %1 not deleted on close").arg(showing)));
         }
         for (int showing = 0; showing < kSponsorWindowShowings; ++showing) {
             expectRaiseNote();
-            click(shell.mainWindow(), "Command2");
-            QPointer<QWidget> sponsor = shell.sponsorWindow();
+            click(mainWindow(), "Command2");
+            QPointer<QWidget> sponsor = shell().sponsorWindow();
             QVERIFY2(sponsor && sponsor->isVisible(),
                      qPrintable(QString("showing %1 of the sponsor window").arg(showing)));
             QVERIFY(sponsor->close());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(sponsor.isNull() && !shell.sponsorWindow(),
+            QVERIFY2(sponsor.isNull() && !shell().sponsorWindow(),
                      qPrintable(QString("sponsor window %1 not deleted on close").arg(showing)));
         }
 
         QCOMPARE(countTopLevel("planner::MainWindow"), 1);
         QCOMPARE(countTopLevel("effects::EffectWindow"), 0);
         QCOMPARE(countTopLevel("app::SponsorWindow"), 0);
-        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{shell.mainWindow()});
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{mainWindow()});
 
         // The one left is a new build on its first page.
-        const QWidget* window = shell.mainWindow();
-        QCOMPARE(textsOf(window), startTexts);
+        const QWidget* window = mainWindow();
+        QCOMPARE(changesBetween(atStart, snapshot(window)), QString());
         QCOMPARE(textOf(window, "Text0"), QString("49"));
         for (int attribute = 1; attribute <= 7; ++attribute) {
             const QString n = QString::number(attribute);
@@ -111,10 +90,10 @@ class LifecycleTest : public QObject {
             QCOMPARE(textOf(window, "Text0" + n), QString("1"));
             QCOMPARE(textOf(window, "Text1" + n), QString("0"));
         }
-        QVERIFY(find<QRadioButton>(window, "Option1")->isChecked());
-        QVERIFY(find<QGroupBox>(window, "Frame1")->isVisible());
-        QVERIFY(!find<QGroupBox>(window, "Frame2")->isVisible());
-        QVERIFY(!find<QGroupBox>(window, "Frame3")->isVisible());
+        QVERIFY(isChecked(window, "Option1"));
+        QVERIFY(isShown(window, "Frame1"));
+        QVERIFY(!isShown(window, "Frame2"));
+        QVERIFY(!isShown(window, "Frame3"));
     }
 };
 

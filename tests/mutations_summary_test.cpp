@@ -13,21 +13,8 @@ const QString kGladiatorLine =
 const QString kHawkEyes = QStringLiteral("鹰眼：    +25%暴击伤害，+4感知（P），-4力量（S）");
 
 // Every number of the attribute panel and of the perk columns' heads.
-Texts numbersOf(const QWidget* window) {
-    QStringList names{"Text0"};
-    for (int c = 1; c <= 7; ++c) {
-        names << QString("Text%1").arg(c) << QString("Text0%1").arg(c) << QString("Text1%1").arg(c);
-    }
-    for (QChar letter : QString("speical")) {
-        for (int c = 1; c <= 4; ++c) names << QString("Label%1%2").arg(letter).arg(c);
-    }
-    for (const QString stat : {"fz", "hp", "ap"}) {
-        names << "Label" + stat;
-        for (int c = 2; c <= 4; ++c) names << QString("Label%1%2").arg(stat).arg(c);
-    }
-    Texts texts;
-    for (const QString& name : names) texts[name] = textOf(window, name);
-    return texts;
+Snapshot numbersOf(const QWidget* window) {
+    return only(snapshot(window), numberNames());
 }
 
 // Clicks as a user would: a button or box by name, or "List<n>#<row>" for a perk row.
@@ -41,18 +28,15 @@ void perform(const QWidget* window, const QStringList& clicks) {
     }
 }
 
-QListWidget* summaryList(const QWidget* window) {
-    return find<QListWidget>(window, "List8");
+QStringList summaryRows(const QWidget* window) {
+    return rowsOf(window, "List8");
 }
 
 }  // namespace
 
-class MutationsSummaryTest : public QObject {
+class MutationsSummaryTest : public WindowTest {
     Q_OBJECT
   private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
-    void cleanup() { closeAllWindows(); }
-
     // From the mutations page, the clicks in order and the texts they leave; every number
     // not named keeps its start text.
     void mutationNumbers_data() {
@@ -117,46 +101,41 @@ class MutationsSummaryTest : public QObject {
     void mutationNumbers() {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, texts);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
-        Texts expected = numbersOf(w);
+        QWidget* w = mainWindow();
+        Snapshot expected = numbersOf(w);
 
         click(w, "Option2");
         perform(w, clicks);
         for (const QString& text : texts) expected[text.section('=', 0, 0)] = text.section('=', 1);
-        QCOMPARE(differences(numbersOf(w), expected), QString());
+        QCOMPARE(changesBetween(expected, numbersOf(w)), QString());
     }
 
     void descriptiveMutationsChangeNoNumber() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         click(w, "Command1p");
         click(w, "Command6p");
-        const Texts before = numbersOf(w);
+        const Snapshot before = numbersOf(w);
         click(w, "Option2");
         for (int box : {3, 4, 7, 8, 9, 10, 11, 14, 16, 18, 19}) {
             const QString name = "Check" + QString::number(box);
             click(w, name);
-            QVERIFY2(find<QCheckBox>(w, name)->isChecked(), qPrintable(name));
-            const QString on = differences(numbersOf(w), before);
+            QVERIFY2(isChecked(w, name), qPrintable(name));
+            const QString on = changesBetween(before, numbersOf(w));
             QVERIFY2(on.isEmpty(), qPrintable(name + " on: " + on));
         }
         for (int box : {3, 19, 4}) {
             const QString name = "Check" + QString::number(box);
             click(w, name);
-            const QString off = differences(numbersOf(w), before);
+            const QString off = changesBetween(before, numbersOf(w));
             QVERIFY2(off.isEmpty(), qPrintable(name + " off: " + off));
         }
     }
 
     void spaceBarTogglesLikeAClick() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         click(w, "Option2");
         auto* box = find<QCheckBox>(w, "Check2");
+        if (!box) return;
         box->setFocus();
 
         QTest::keyClick(box, Qt::Key_Space);
@@ -192,24 +171,20 @@ class MutationsSummaryTest : public QObject {
     void captionsAsStored() {
         QFETCH(QString, box);
         QFETCH(QString, caption);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         click(w, "Option2");
-        QCOMPARE(find<QCheckBox>(w, box)->text(), caption);
+        QCOMPARE(snapshot(w).value(box), caption);
     }
 
     void emptyBuildGivesNoSummaryRow() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
 
         click(w, "Option3");
-        QVERIFY(find<QWidget>(w, "Frame3")->isVisible());
-        QVERIFY(!find<QWidget>(w, "Frame1")->isVisible());
-        QVERIFY(!find<QWidget>(w, "Frame2")->isVisible());
-        QCOMPARE(summaryList(w)->count(), 0);
-        QVERIFY(shell.effectWindow() == nullptr);
+        QVERIFY(isShown(w, "Frame3"));
+        QVERIFY(!isShown(w, "Frame1"));
+        QVERIFY(!isShown(w, "Frame2"));
+        QCOMPARE(summaryRows(w), QStringList());
+        QVERIFY(shell().effectWindow() == nullptr);
     }
 
     // The clicks, then the summary page; rows ending in "*" are matched by their beginning.
@@ -239,13 +214,11 @@ class MutationsSummaryTest : public QObject {
     void summaryLines() {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, rows);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         perform(w, clicks);
 
         click(w, "Option3");
-        const QStringList shown = rowsOf(summaryList(w));
+        const QStringList shown = summaryRows(w);
         QCOMPARE(shown.size(), rows.size());
         for (int row = 0; row < rows.size(); ++row) {
             const QString& want = rows[row];
@@ -259,15 +232,13 @@ class MutationsSummaryTest : public QObject {
     }
 
     void perksListedByAttributeThenListOrder() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         // Clicked out of order: I 3 twice, then I 0, then E 1.
         perform(w, {"Command5p", "Command5p", "List5#3", "Command15p", "Command15p", "List5#0",
                     "Command15p", "List3#1", "Command13p"});
 
         click(w, "Option3");
-        const QStringList shown = rowsOf(summaryList(w));
+        const QStringList shown = summaryRows(w);
         QCOMPARE(shown.size(), 6);
         QVERIFY2(shown[0].startsWith("1/3单峰骆驼："), qPrintable(shown[0]));
         QVERIFY2(shown[2].startsWith("1/3急救箱："), qPrintable(shown[2]));
@@ -293,29 +264,26 @@ class MutationsSummaryTest : public QObject {
         QFETCH(QString, leaveFor);
         QFETCH(QStringList, change);
         QFETCH(QStringList, rows);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         perform(w, {"List1#0", "Command11p", "Option3"});
-        QCOMPARE(rowsOf(summaryList(w)), (QStringList{"1/3" + kGladiatorLine, ""}));
+        QCOMPARE(summaryRows(w), (QStringList{"1/3" + kGladiatorLine, ""}));
 
         // Neither a second click on the page nor attribute steps change its lines.
         perform(w, {"Option3", "Command1p", "Command7p", "Command7m"});
-        QCOMPARE(rowsOf(summaryList(w)), (QStringList{"1/3" + kGladiatorLine, ""}));
+        QCOMPARE(summaryRows(w), (QStringList{"1/3" + kGladiatorLine, ""}));
 
         click(w, leaveFor);
-        QCOMPARE(summaryList(w)->count(), 0);
+        QCOMPARE(summaryRows(w), QStringList());
         perform(w, change);
         click(w, "Option3");
-        QCOMPARE(rowsOf(summaryList(w)), rows);
+        QCOMPARE(summaryRows(w), rows);
     }
 
     void wideSummaryRowCanBeScrolledTo() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         perform(w, {"List4#3", "Command14p", "Option3"});  // the longest effect line
-        QListWidget* list = summaryList(w);
+        auto* list = find<QListWidget>(w, "List8");
+        if (!list) return;
         QCOMPARE(list->count(), 2);
         QVERIFY(list->item(0)->text().startsWith("1/4保镖："));
 

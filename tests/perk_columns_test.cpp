@@ -1,5 +1,8 @@
 // The perk columns: selecting a perk, buying and selling ranks, the perks whose ranks cost
-// more than one point or move other numbers, and the information panel under the columns.
+// more than one point or move other numbers, the information panel under the columns, and
+// the rows as the lists paint them.
+#include <QStyledItemDelegate>
+
 #include "window_test_support.h"
 
 using namespace window_test;
@@ -12,63 +15,91 @@ QString n(int column) {
     return QString::number(column);
 }
 
-QListWidget* perkList(const QWidget* window, int column) {
-    return find<QListWidget>(window, "List" + n(column));
+QString listName(int column) {
+    return "List" + n(column);
+}
+
+// The snapshot keys of a perk row's text and rank, and of a perk list's selected rows.
+QString rowKey(int column, int perk) {
+    return QString("List%1[%2]").arg(column).arg(perk);
+}
+QString rankKey(int column, int perk) {
+    return rowKey(column, perk) + " rank";
+}
+QString selectionKey(int column) {
+    return listName(column) + " selected";
+}
+
+// One entry of what the window shows; "(none)" when it shows no such thing.
+QString shown(const QWidget* window, const QString& key) {
+    return snapshot(window).value(key, "(none)");
 }
 
 // Every number of the attribute panel and the perk columns, the two values of the
-// information panel, and the text and rank of one perk row (as "row" and "rank").
-Texts numbersOf(const QWidget* window, int column, int perk) {
-    QStringList names{"Text0", "Label003", "Label004"};
-    for (int c = 1; c <= 7; ++c) names << "Text" + n(c) << "Text0" + n(c) << "Text1" + n(c);
-    for (QChar letter : QString("speical")) {
-        for (int c = 1; c <= 4; ++c) names << QString("Label%1%2").arg(letter).arg(c);
+// information panel, and the text and rank of one perk row.
+Snapshot numbersOf(const QWidget* window, int column, int perk) {
+    return only(snapshot(window),
+                numberNames() + QStringList{"Label003", "Label004", rowKey(column, perk),
+                                            rankKey(column, perk)});
+}
+
+// "Name=text Name=text": the texts that a step changes (or must leave as they are); "row"
+// and "rank" name the text and the rank of the perk's row.
+Snapshot parseTexts(const QStringList& assignments, int column, int perk) {
+    Snapshot texts;
+    for (const QString& assignment : assignments) {
+        const qsizetype equals = assignment.indexOf('=');
+        QString key = assignment.left(equals);
+        if (key == "row") key = rowKey(column, perk);
+        if (key == "rank") key = rankKey(column, perk);
+        texts[key] = assignment.mid(equals + 1);
     }
-    for (const QString stat : {"fz", "hp", "ap"}) {
-        names << "Label" + stat;
-        for (int c = 2; c <= 4; ++c) names << "Label" + stat + n(c);
-    }
-    Texts texts;
-    for (const QString& name : names) texts[name] = textOf(window, name);
-    const QListWidgetItem* row = perkList(window, column)->item(perk);
-    texts["row"] = row->text();
-    texts["rank"] = row->data(Qt::UserRole).toString();
     return texts;
 }
 
-// "Name=text Name=text": the texts that a step changes (or must leave as they are).
-Texts parseTexts(const QStringList& assignments) {
-    Texts texts;
-    for (const QString& assignment : assignments) {
-        const qsizetype equals = assignment.indexOf('=');
-        texts[assignment.left(equals)] = assignment.mid(equals + 1);
+// The part of a row that the list shows: rows can be wider than the list.
+QRect rowOnScreen(const QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).intersected(list->viewport()->rect());
+}
+
+// The rows of a list that are on screen from top to bottom.
+QList<int> rowsOnScreen(const QListWidget* list) {
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect shown = rowOnScreen(list, row);
+        if (shown.height() == list->visualItemRect(list->item(row)).height()) rows << row;
     }
-    return texts;
+    return rows;
+}
+
+// A row as the list paints it.
+QImage rowImage(const QListWidget* list, int row) {
+    return list->viewport()->grab(rowOnScreen(list, row)).toImage();
+}
+
+QList<QImage> rowImages(const QListWidget* list, const QList<int>& rows) {
+    QList<QImage> images;
+    for (int row : rows) images << rowImage(list, row);
+    return images;
 }
 
 bool panelShown(const QWidget* window) {
     for (const char* name : {"Label001", "Label002", "Label003", "Label004"}) {
-        if (!find<QLabel>(window, name)->isVisible()) return false;
+        if (!isShown(window, name)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-class PerkColumnsTest : public QObject {
+class PerkColumnsTest : public WindowTest {
     Q_OBJECT
   private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
-    void cleanup() { closeAllWindows(); }
-
     void firstAidRankBoughtRefusedAndSold() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
-        QListWidget* list = perkList(w, 5);
+        QWidget* w = mainWindow();
         QVERIFY(!panelShown(w));
 
-        clickRow(list, 0);
+        clickRow(w, "List5", 0);
         QCOMPARE(textOf(w, "Text15"), QString("0"));
         QVERIFY2(textOf(w, "Label10").startsWith("急救箱："), qPrintable(textOf(w, "Label10")));
         QVERIFY(panelShown(w));
@@ -80,9 +111,9 @@ class PerkColumnsTest : public QObject {
         click(w, "Command15p");
         QCOMPARE(textOf(w, "Text05"), QString("0"));
         QCOMPARE(textOf(w, "Text15"), QString("1"));
-        QCOMPARE(list->item(0)->text(), QString("1/3急救箱"));
-        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 1);
-        QVERIFY(list->item(0)->isSelected());
+        QCOMPARE(shown(w, rowKey(5, 0)), QString("1/3急救箱"));
+        QCOMPARE(shown(w, rankKey(5, 0)), QString("1"));
+        QCOMPARE(shown(w, selectionKey(5)), QString("0"));
         QCOMPARE(textOf(w, "Label003"), QString("1"));
         QCOMPARE(textOf(w, "Label004"), QString("1"));
 
@@ -92,11 +123,11 @@ class PerkColumnsTest : public QObject {
         QCOMPARE(textOf(w, "Label004"), QString("1"));
         QCOMPARE(textOf(w, "Label003"), QString("0"));
         const QString strongBack = textOf(w, "Label10");
-        const Texts before = numbersOf(w, 5, 0);
+        const Snapshot before = numbersOf(w, 5, 0);
         click(w, "Command15p");
-        Texts refreshed = before;
+        Snapshot refreshed = before;
         refreshed["Label003"] = "1";
-        QCOMPARE(differences(numbersOf(w, 5, 0), refreshed), QString());
+        QCOMPARE(changesBetween(refreshed, numbersOf(w, 5, 0)), QString());
         QCOMPARE(textOf(w, "Label003"), QString("1"));
         QCOMPARE(textOf(w, "Label004"), QString("1"));
         QCOMPARE(textOf(w, "Label10"), strongBack);
@@ -104,28 +135,26 @@ class PerkColumnsTest : public QObject {
         click(w, "Command15m");
         QCOMPARE(textOf(w, "Text05"), QString("1"));
         QCOMPARE(textOf(w, "Text15"), QString("0"));
-        QCOMPARE(list->item(0)->text(), QString("0/3急救箱"));
-        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(shown(w, rowKey(5, 0)), QString("0/3急救箱"));
+        QCOMPARE(shown(w, rankKey(5, 0)), QString("0"));
         QCOMPARE(textOf(w, "Label003"), QString("0"));
         QCOMPARE(textOf(w, "Label004"), QString("1"));
     }
 
     void singleRankPerkStopsAtItsMaximum() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         click(w, "Command5p");  // I free perk points "2"
 
         clickRow(w, "List5", 1);
         click(w, "Command15p");
         QCOMPARE(textOf(w, "Text05"), QString("1"));
         QCOMPARE(textOf(w, "Text15"), QString("1"));
-        QCOMPARE(perkList(w, 5)->item(1)->text(), QString("1/1骇客"));
+        QCOMPARE(shown(w, rowKey(5, 1)), QString("1/1骇客"));
         QCOMPARE(textOf(w, "Label004"), kMaxRank);
 
-        const Texts atMax = numbersOf(w, 5, 1);
+        const Snapshot atMax = numbersOf(w, 5, 1);
         clickTimes(w, "Command15p", 2);
-        QCOMPARE(differences(numbersOf(w, 5, 1), atMax), QString());
+        QCOMPARE(changesBetween(atMax, numbersOf(w, 5, 1)), QString());
         QCOMPARE(textOf(w, "Label004"), kMaxRank);
     }
 
@@ -143,30 +172,26 @@ class PerkColumnsTest : public QObject {
     void buttonsWithoutRankOrSelectionDoNothing() {
         QFETCH(int, column);
         QFETCH(QString, button);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
-        const Texts start = numbersOf(w, column, 0);
+        QWidget* w = mainWindow();
+        const Snapshot start = numbersOf(w, column, 0);
 
         click(w, button);
-        QCOMPARE(differences(numbersOf(w, column, 0), start), QString());
+        QCOMPARE(changesBetween(start, numbersOf(w, column, 0)), QString());
         QVERIFY(!panelShown(w));
         QCOMPARE(textOf(w, "Label10"), QString());
-        QVERIFY(perkList(w, column)->selectedItems().isEmpty());
+        QCOMPARE(shown(w, selectionKey(column)), QString());
     }
 
     void minusAtRankZeroLeavesAnotherColumnsPanel() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         clickRow(w, "List1", 0);  // S: rank 0
         clickRow(w, "List5", 0);
         click(w, "Command15p");  // the panel shows the I perk at rank 1
-        const Texts before = numbersOf(w, 1, 0);
+        const Snapshot before = numbersOf(w, 1, 0);
         const QString effect = textOf(w, "Label10");
 
         click(w, "Command11m");
-        QCOMPARE(differences(numbersOf(w, 1, 0), before), QString());
+        QCOMPARE(changesBetween(before, numbersOf(w, 1, 0)), QString());
         QCOMPARE(textOf(w, "Label003"), QString("1"));
         QCOMPARE(textOf(w, "Label10"), effect);
     }
@@ -199,9 +224,7 @@ class PerkColumnsTest : public QObject {
         QFETCH(int, pluses);
         QFETCH(QString, freeAfter);
         QFETCH(QString, rowAfter);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         clickTimes(w, "Command" + n(column) + "p", raises);
         QCOMPARE(textOf(w, "Text0" + n(column)), QString::number(raises + 1));
 
@@ -209,7 +232,7 @@ class PerkColumnsTest : public QObject {
         clickTimes(w, "Command1" + n(column) + "p", pluses);
         QCOMPARE(textOf(w, "Text0" + n(column)), freeAfter);
         QCOMPARE(textOf(w, "Text1" + n(column)), QString::number(pluses));
-        QCOMPARE(perkList(w, column)->item(perk)->text(), rowAfter);
+        QCOMPARE(shown(w, rowKey(column, perk)), rowAfter);
     }
 
     // After the setup clicks, each step is an action and the texts it leaves; every number
@@ -373,12 +396,10 @@ class PerkColumnsTest : public QObject {
         QFETCH(int, perk);
         QFETCH(QStringList, setup);
         QFETCH(QStringList, steps);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         for (const QString& button : setup) click(w, button);
 
-        Texts expected = numbersOf(w, column, perk);
+        Snapshot expected = numbersOf(w, column, perk);
         for (const QString& step : steps) {
             QStringList words = step.split(' ', Qt::SkipEmptyParts);
             const QString action = words.takeFirst();
@@ -389,8 +410,8 @@ class PerkColumnsTest : public QObject {
             } else {
                 click(w, action);
             }
-            expected.insert(parseTexts(words));
-            const QString wrong = differences(numbersOf(w, column, perk), expected);
+            expected.insert(parseTexts(words, column, perk));
+            const QString wrong = changesBetween(expected, numbersOf(w, column, perk));
             QVERIFY2(wrong.isEmpty(), qPrintable("after \"" + step + "\": " + wrong));
         }
     }
@@ -419,32 +440,29 @@ class PerkColumnsTest : public QObject {
     void neighboursOfThosePerksCostOne() {
         QFETCH(int, column);
         QFETCH(int, perk);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         clickTimes(w, "Command" + n(column) + "p", 2);  // three free perk points
 
         clickRow(w, "List" + n(column), perk);
         QCOMPARE(textOf(w, "Label004"), QString("1"));
-        const Texts selected = numbersOf(w, column, perk);
-        const QString row = selected["row"];
-        const bool singleRank = row.at(2) == '1';
+        const Snapshot selected = numbersOf(w, column, perk);
+        const QString row = selected.value(rowKey(column, perk));
+        const bool singleRank = row.mid(2, 1) == "1";
 
         click(w, "Command1" + n(column) + "p");
-        Texts bought = selected;
-        bought.insert(parseTexts({"Text0" + n(column) + "=2", "Text1" + n(column) + "=1",
-                                  "row=1" + row.mid(1), "rank=1", "Label003=1",
-                                  "Label004=" + (singleRank ? kMaxRank : QString("1"))}));
-        QCOMPARE(differences(numbersOf(w, column, perk), bought), QString());
+        Snapshot bought = selected;
+        bought.insert(parseTexts(
+            {"Text0" + n(column) + "=2", "Text1" + n(column) + "=1", "row=1" + row.mid(1), "rank=1",
+             "Label003=1", "Label004=" + (singleRank ? kMaxRank : QString("1"))},
+            column, perk));
+        QCOMPARE(changesBetween(bought, numbersOf(w, column, perk)), QString());
 
         click(w, "Command1" + n(column) + "m");
-        QCOMPARE(differences(numbersOf(w, column, perk), selected), QString());
+        QCOMPARE(changesBetween(selected, numbersOf(w, column, perk)), QString());
     }
 
     void panelHalvesDescribeTwoColumns() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         click(w, "Command4p");  // C free perk points "2"
         clickRow(w, "List4", 13);
         clickRow(w, "List5", 1);
@@ -453,7 +471,7 @@ class PerkColumnsTest : public QObject {
         click(w, "Command14p");  // buys rank 1 of the selected C perk for 2 points
         QVERIFY2(textOf(w, "Label10").startsWith("骇客："), qPrintable(textOf(w, "Label10")));
         QCOMPARE(textOf(w, "Text04"), QString("0"));
-        QCOMPARE(perkList(w, 4)->item(13)->text(), QString("1/2派对男/女孩"));
+        QCOMPARE(shown(w, rowKey(4, 13)), QString("1/2派对男/女孩"));
         QCOMPARE(textOf(w, "Label003"), QString("1"));
         QCOMPARE(textOf(w, "Label004"), QString("3"));
         QCOMPARE(textOf(w, "Text15"), QString("0"));
@@ -469,17 +487,15 @@ class PerkColumnsTest : public QObject {
     }
 
     void spentPerkPointsHoldTheAttribute() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         click(w, "Command1p");
         clickRow(w, "List1", 0);
         clickTimes(w, "Command11p", 2);
         QCOMPARE(textOf(w, "Text01"), QString("0"));
 
-        const Texts spent = numbersOf(w, 1, 0);
+        const Snapshot spent = numbersOf(w, 1, 0);
         click(w, "Command1m");
-        QCOMPARE(differences(numbersOf(w, 1, 0), spent), QString());
+        QCOMPARE(changesBetween(spent, numbersOf(w, 1, 0)), QString());
         QCOMPARE(textOf(w, "Text1"), QString("2"));
 
         click(w, "Command11m");
@@ -488,14 +504,13 @@ class PerkColumnsTest : public QObject {
         QCOMPARE(textOf(w, "Text0"), QString("49"));
         QCOMPARE(textOf(w, "Text01"), QString("0"));
         QCOMPARE(textOf(w, "Labelfz"), QString("155"));
-        QCOMPARE(perkList(w, 1)->item(0)->text(), QString("1/3角斗士"));
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("1/3角斗士"));
     }
 
     void arrowKeySelectsLikeAClick() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
-        QListWidget* list = perkList(w, 1);
+        QWidget* w = mainWindow();
+        auto* list = find<QListWidget>(w, "List1");
+        if (!list) return;
         list->setFocus(Qt::TabFocusReason);
 
         QTest::keyClick(list, Qt::Key_Down);
@@ -511,7 +526,7 @@ class PerkColumnsTest : public QObject {
         QCOMPARE(textOf(w, "Label004"), QString("1"));
 
         click(w, "Command11p");
-        QCOMPARE(list->item(row)->text().left(1), QString("1"));
+        QCOMPARE(shown(w, rowKey(1, row)).left(1), QString("1"));
         QCOMPARE(textOf(w, "Text11"), QString("1"));
     }
 
@@ -523,10 +538,9 @@ class PerkColumnsTest : public QObject {
     }
     void selectingAnotherRowShowsItsRank() {
         QFETCH(bool, byKeys);
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
-        QListWidget* list = perkList(w, 1);
+        QWidget* w = mainWindow();
+        auto* list = find<QListWidget>(w, "List1");
+        if (!list) return;
         const auto select = [&](int row, Qt::Key key) {
             if (byKeys) {
                 list->setFocus();
@@ -540,37 +554,35 @@ class PerkColumnsTest : public QObject {
         click(w, "Command11p");
 
         select(1, Qt::Key_Down);
-        QVERIFY(list->item(1)->isSelected());
+        QCOMPARE(shown(w, selectionKey(1)), QString("1"));
         QCOMPARE(textOf(w, "Text11"), QString("0"));
         QVERIFY(textOf(w, "Label10").startsWith("旅行药店："));
         QCOMPARE(textOf(w, "Label003"), QString("0"));
-        QCOMPARE(list->item(0)->text(), QString("1/3角斗士"));
-        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("1/3角斗士"));
+        QCOMPARE(shown(w, rankKey(1, 0)), QString("1"));
 
         click(w, "Command11p");  // the new row's rank, not the first one's
-        QCOMPARE(list->item(1)->text(), QString("1/3旅行药店"));
-        QCOMPARE(list->item(0)->text(), QString("1/3角斗士"));
+        QCOMPARE(shown(w, rowKey(1, 1)), QString("1/3旅行药店"));
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("1/3角斗士"));
         QCOMPARE(textOf(w, "Text01"), QString("0"));
 
         select(0, Qt::Key_Up);
-        QVERIFY(list->item(0)->isSelected());
+        QCOMPARE(shown(w, selectionKey(1)), QString("0"));
         QCOMPARE(textOf(w, "Text11"), QString("1"));
         QCOMPARE(textOf(w, "Label10"),
                  QString("角斗士：现在你的单手近战武器造成伤害+10/15/20%的伤害"));
         QCOMPARE(textOf(w, "Label003"), QString("1"));
 
         click(w, "Command11m");
-        QCOMPARE(list->item(0)->text(), QString("0/3角斗士"));
-        QCOMPARE(list->item(1)->text(), QString("1/3旅行药店"));
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("0/3角斗士"));
+        QCOMPARE(shown(w, rowKey(1, 1)), QString("1/3旅行药店"));
         QCOMPARE(textOf(w, "Text11"), QString("0"));
         QCOMPARE(textOf(w, "Text01"), QString("1"));
     }
 
     // Clicking the row already selected shows its perk again after work in another column.
     void clickOnTheSelectedRowShowsItAgain() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
+        QWidget* w = mainWindow();
         clickRow(w, "List5", 0);
         clickRow(w, "List2", 3);
         click(w, "Command12p");
@@ -585,21 +597,75 @@ class PerkColumnsTest : public QObject {
 
     // Ctrl+click on the selected row does not take the selection away.
     void selectionCannotBeTakenAway() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-        QWidget* w = shell.mainWindow();
-        QListWidget* list = perkList(w, 5);
+        QWidget* w = mainWindow();
+        auto* list = find<QListWidget>(w, "List5");
+        if (!list) return;
         click(w, "Command5p");
         clickRow(list, 23);
         click(w, "Command15p");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(23)).center());
 
-        QVERIFY(list->item(23)->isSelected());
+        QCOMPARE(shown(w, selectionKey(5)), QString("23"));
         QCOMPARE(textOf(w, "Text15"), QString("1"));
         click(w, "Command15m");
-        QCOMPARE(list->item(23)->text(), QString("0/3高级用户"));
+        QCOMPARE(shown(w, rowKey(5, 23)), QString("0/3高级用户"));
         QCOMPARE(textOf(w, "Text05"), QString("2"));
+    }
+
+    // The perk lists paint their rows themselves. Each row on screen must show its text:
+    // it differs from the same row painted without text, and it is what the toolkit's own
+    // item delegate paints for that text.
+    void perkRowsShowTheirTexts() {
+        QWidget* w = mainWindow();
+        for (int column = 1; column <= 7; ++column) {
+            auto* list = find<QListWidget>(w, listName(column));
+            if (!list) return;
+            const QList<int> rows = rowsOnScreen(list);
+            QVERIFY2(rows.size() > 1, qPrintable(listName(column)));
+            const QList<QImage> painted = rowImages(list, rows);
+
+            QAbstractItemDelegate* own = list->itemDelegate();
+            QStyledItemDelegate toolkits;
+            list->setItemDelegate(&toolkits);
+            const QList<QImage> asTheToolkitPaints = rowImages(list, rows);
+            list->setItemDelegate(own);
+
+            const QStringList texts = rowsOf(list);
+            for (int row : rows) list->item(row)->setText(QString());
+            const QList<QImage> withoutText = rowImages(list, rows);
+            for (int row : rows) list->item(row)->setText(texts[row]);
+
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QString row = QString("%1 row %2 (%3)")
+                                        .arg(listName(column))
+                                        .arg(rows[i])
+                                        .arg(texts[rows[i]]);
+                QVERIFY2(painted[i] != withoutText[i], qPrintable(row + " shows no text"));
+                QVERIFY2(painted[i] == asTheToolkitPaints[i],
+                         qPrintable(row + " is not painted as the toolkit paints its text"));
+            }
+        }
+    }
+
+    // A rank bought or sold repaints its row with the row's new text.
+    void rankChangeRepaintsTheRow() {
+        QWidget* w = mainWindow();
+        auto* list = find<QListWidget>(w, "List1");
+        if (!list) return;
+        click(w, "Command1p");
+        clickRow(list, 0);
+        // A refused "-" takes the focus from the list as "+" will, so that only the row's
+        // text differs between the pictures.
+        click(w, "Command11m");
+        const QImage atRankZero = rowImage(list, 0);
+
+        click(w, "Command11p");
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("1/3角斗士"));
+        QVERIFY(rowImage(list, 0) != atRankZero);
+        click(w, "Command11m");
+        QCOMPARE(shown(w, rowKey(1, 0)), QString("0/3角斗士"));
+        QCOMPARE(rowImage(list, 0), atRankZero);
     }
 };
 

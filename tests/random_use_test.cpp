@@ -131,6 +131,29 @@ std::vector<Move> mutationMoves(int box) {
     return {};
 }
 
+// The mutation boxes' captions, character for character.
+const std::array<QString, kMutationCount> kMutationCaptions = {
+    "肾上腺素：-50HP，武器造成更多伤害",
+    "鸟类骨骼：+4敏捷（A），-4力量（S），减少坠落伤害",
+    "食肉动物：食用肉类获得双倍收益且不会生病，但不能食用蔬菜",
+    "变色龙：  在战斗中静止时隐身（未装备动力装甲）",
+    "鹰眼：    +25%暴击伤害，+4感知（P），-4力量（S）",
+    "Egghead（鸡蛋头？）：+6智力（I），-3力量（S），-3耐力（E）",
+    "电力充能：受到近战攻击时有几率瘫痪敌人",
+    "神之使者：队友所受伤害-25%，自己所受伤害+25",
+    "接地导体：能量抗性+100，能量伤害-20%",
+    "治愈因子：生命值恢复速度+300%，化学品效果-55%",
+    "食草动物：食用蔬菜获得双倍收益且不会生病，但不能食用肉类",
+    "从众心理：组队时所有属性点+2，不组队时所有属性点-2",
+    "有袋类动物：+20负重且跳跃高度增加，-4智力（I）",
+    "瘟疫行者：自身疾病会在周围形成毒气",
+    "鳞状皮肤：+50伤害和能量抗性，-25AP",
+    "魔鬼速度：增加武器装填速度，移动速度+20%，但你会饿/渴得更快（+50%）",
+    "爪子：    徒手伤害+25%并能造成流血效果，-4敏捷（A）",
+    "扭曲肌肉：-50%武器精准度，+25双手和单手武器伤害，增加致残几率",
+    "放射性同位素：使用双手武器攻击时有机会给敌人造成辐射伤害",
+};
+
 // Points that rank `rank` (1-based) of a perk costs.
 int rankCost(int attribute, int perk, int rank) {
     struct Cost {
@@ -150,6 +173,12 @@ int maxRank(int attribute, int perk) {
 
 int perkCount(int attribute) {
     return static_cast<int>(catalog::kPerkLists[attribute].size());
+}
+
+// A perk's effect line in the game data: its summary line follows the rank head with it.
+QString effectLine(int attribute, int perk) {
+    const std::string_view line = catalog::perkAt(attribute, perk).effectLine;
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 QString signedText(int number) {
@@ -270,52 +299,51 @@ struct WindowControls {
     QListWidget* summary;
     QPushButton *reset, *sponsor, *effects;
 
-    explicit WindowControls(const QWidget* window) {
-        pool = find<QLineEdit>(window, "Text0");
+    // The controls of a main window; none when one is missing, and the test has failed.
+    static std::optional<WindowControls> of(const QWidget* window) {
+        WindowControls controls;
+        bool complete = true;
+        const auto take = [window, &complete](auto*& control, const QString& name) {
+            using Control = std::remove_pointer_t<std::remove_reference_t<decltype(control)>>;
+            control = find<Control>(window, name);
+            complete = complete && control;
+        };
+        take(controls.pool, "Text0");
         for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
             const QString n = QString::number(attribute + 1);
-            values[attribute] = find<QLineEdit>(window, "Text" + n);
-            freePoints[attribute] = find<QLineEdit>(window, "Text0" + n);
-            rankBoxes[attribute] = find<QLineEdit>(window, "Text1" + n);
-            stepDown[attribute] = find<QPushButton>(window, "Command" + n + "m");
-            stepUp[attribute] = find<QPushButton>(window, "Command" + n + "p");
-            rankDown[attribute] = find<QPushButton>(window, "Command1" + n + "m");
-            rankUp[attribute] = find<QPushButton>(window, "Command1" + n + "p");
-            lists[attribute] = find<QListWidget>(window, "List" + n);
+            take(controls.values[attribute], "Text" + n);
+            take(controls.freePoints[attribute], "Text0" + n);
+            take(controls.rankBoxes[attribute], "Text1" + n);
+            take(controls.stepDown[attribute], "Command" + n + "m");
+            take(controls.stepUp[attribute], "Command" + n + "p");
+            take(controls.rankDown[attribute], "Command1" + n + "m");
+            take(controls.rankUp[attribute], "Command1" + n + "p");
+            take(controls.lists[attribute], "List" + n);
         }
         for (int field = 0; field < kFieldCount; ++field) {
-            fields[field] = find<QLabel>(window, fieldName(field));
+            take(controls.fields[field], fieldName(field));
         }
         for (int box = 0; box < kMutationCount; ++box) {
-            boxes[box] = find<QCheckBox>(window, "Check" + QString::number(box + 1));
+            take(controls.boxes[box], "Check" + QString::number(box + 1));
         }
         for (int page = 0; page < 3; ++page) {
-            pages[page] = find<QRadioButton>(window, "Option" + QString::number(page + 1));
+            take(controls.pages[page], "Option" + QString::number(page + 1));
         }
-        summary = find<QListWidget>(window, "List8");
-        reset = find<QPushButton>(window, "Command1");
-        sponsor = find<QPushButton>(window, "Command2");
-        effects = find<QPushButton>(window, "Command00");
-    }
-
-    // The numbers and perk rows, named, to compare a later state with the start.
-    QStringList texts() const {
-        QStringList texts{"Text0=" + pool->text()};
-        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-            texts << values[attribute]->objectName() + "=" + values[attribute]->text()
-                  << freePoints[attribute]->objectName() + "=" + freePoints[attribute]->text()
-                  << rankBoxes[attribute]->objectName() + "=" + rankBoxes[attribute]->text();
-            for (int row = 0; row < lists[attribute]->count(); ++row) {
-                texts << QString("List%1 row %2=%3")
-                             .arg(attribute + 1)
-                             .arg(row)
-                             .arg(lists[attribute]->item(row)->text());
-            }
-        }
-        for (const QLabel* label : fields) texts << label->objectName() + "=" + label->text();
-        return texts;
+        take(controls.summary, "List8");
+        take(controls.reset, "Command1");
+        take(controls.sponsor, "Command2");
+        take(controls.effects, "Command00");
+        return complete ? std::optional(controls) : std::nullopt;
     }
 };
+
+// What a main window shows, less what the perk row clicked last leaves behind: the lists'
+// selected rows and the information panel under the perk columns.
+Snapshot withoutSelection(Snapshot shown) {
+    static const QRegularExpression kLeftBehind(R"(^List\d selected$|^(Label10|Label00\d)( |$))");
+    shown.removeIf([](const auto& entry) { return kLeftBehind.match(entry.key()).hasMatch(); });
+    return shown;
+}
 
 // Where a shown text differs from what the build implies; empty when none does.
 QString mismatch(const WindowControls& window, const Build& build, Page page) {
@@ -329,6 +357,15 @@ QString mismatch(const WindowControls& window, const Build& build, Page page) {
             }
         }
         return rests;
+    }();
+    static const auto kEffectLines = [] {
+        std::array<QStringList, kAttributeCount> lines;
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
+            for (int perk = 0; perk < perkCount(attribute); ++perk) {
+                lines[attribute] << effectLine(attribute, perk);
+            }
+        }
+        return lines;
     }();
     const auto differs = [](const QWidget* control, const QString& shown, const QString& expected) {
         return QString("%1 shows \"%2\", expected \"%3\"")
@@ -422,44 +459,35 @@ QString mismatch(const WindowControls& window, const Build& build, Page page) {
         if (shown != expected) return differs(window.fields[field], shown, expected);
     }
 
-    // The summary lists each taken perk (its rank head, then its effect line) and each
-    // mutation that is on, each followed by an empty row, while its page is shown; it is
-    // empty otherwise.
-    struct SummaryRow {
-        QString text;
-        bool head;  // the row only has to start with `text`
-    };
-    std::vector<SummaryRow> expectedSummary;
+    // The summary lists each taken perk ("rank/max", then its effect line) and each mutation
+    // that is on, each followed by an empty row, while its page is shown; it is empty
+    // otherwise.
+    QStringList expectedSummary;
     if (page == SummaryPage) {
         for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
             for (int perk = 0; perk < perkCount(attribute); ++perk) {
                 const int rank = build.ranks[attribute][perk];
                 if (rank == 0) continue;
-                expectedSummary.push_back(
-                    {QString("%1/%2").arg(rank).arg(maxRank(attribute, perk)), true});
-                expectedSummary.push_back({QString(), false});
+                expectedSummary << QString("%1/%2").arg(rank).arg(maxRank(attribute, perk)) +
+                                       kEffectLines[attribute][perk]
+                                << QString();
             }
         }
         for (int box = 0; box < kMutationCount; ++box) {
-            if (!build.mutations[box]) continue;
-            expectedSummary.push_back({window.boxes[box]->text(), false});
-            expectedSummary.push_back({QString(), false});
+            if (build.mutations[box]) expectedSummary << kMutationCaptions[box] << QString();
         }
     }
     const QStringList shownSummary = rowsOf(window.summary);
-    if (shownSummary.size() != static_cast<qsizetype>(expectedSummary.size())) {
+    if (shownSummary.size() != expectedSummary.size()) {
         return QString("List8 has %1 rows, expected %2")
             .arg(shownSummary.size())
             .arg(expectedSummary.size());
     }
     for (int row = 0; row < shownSummary.size(); ++row) {
-        const SummaryRow& expected = expectedSummary[row];
-        const bool matches = expected.head ? shownSummary[row].startsWith(expected.text)
-                                           : shownSummary[row] == expected.text;
-        if (!matches) {
-            return QString("List8 row %1 shows \"%2\", expected \"%3\"%4")
+        if (shownSummary[row] != expectedSummary[row]) {
+            return QString("List8 row %1 shows \"%2\", expected \"%3\"")
                 .arg(row)
-                .arg(shownSummary[row], expected.text, expected.head ? " at its start" : "");
+                .arg(shownSummary[row], expectedSummary[row]);
         }
     }
     return {};
@@ -487,24 +515,19 @@ quint32 seedToUse() {
 
 }  // namespace
 
-class RandomUseTest : public QObject {
+class RandomUseTest : public WindowTest {
     Q_OBJECT
   private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
-    void cleanup() { closeAllWindows(); }
-
     void randomClicksKeepEveryNumberRight() {
-        app::AppShell shell(kNoBrowser);
-        QVERIFY(start(shell));
-
         const quint32 seed = seedToUse();
         std::mt19937 random(seed);
         const auto pick = [&random](int count) {
             return std::uniform_int_distribution<int>(0, count - 1)(random);
         };
 
-        std::optional<WindowControls> window(std::in_place, shell.mainWindow());
-        const QStringList startTexts = window->texts();
+        std::optional<WindowControls> window = WindowControls::of(mainWindow());
+        if (!window) return;
+        const Snapshot atStart = withoutSelection(snapshot(mainWindow()));
         Build build;
         Page page = PerksPage;
         bool effectOpen = false;
@@ -563,7 +586,7 @@ class RandomUseTest : public QObject {
             } else if (roll < 981) {
                 if (effectOpen && pick(2) == 0) {
                     action = "close effect window";
-                    shell.effectWindow()->close();
+                    shell().effectWindow()->close();
                     effectOpen = false;
                 } else {
                     action = "Command00";
@@ -575,7 +598,7 @@ class RandomUseTest : public QObject {
             } else if (roll < 997) {
                 if (sponsorOpen && pick(2) == 0) {
                     action = "close sponsor window";
-                    shell.sponsorWindow()->close();
+                    shell().sponsorWindow()->close();
                     sponsorOpen = false;
                 } else {
                     action = "Command2";
@@ -588,9 +611,10 @@ class RandomUseTest : public QObject {
                 click(window->reset);
                 window.reset();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QVERIFY2(QTest::qWaitForWindowExposed(shell.mainWindow()),
+                QVERIFY2(QTest::qWaitForWindowExposed(mainWindow()),
                          qPrintable(context(index, action) + "new main window not shown"));
-                window.emplace(shell.mainWindow());
+                window = WindowControls::of(mainWindow());
+                if (!window) return;
                 build.reset();
                 page = PerksPage;
             }
@@ -599,7 +623,8 @@ class RandomUseTest : public QObject {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
             problem = mismatch(*window, build, page);
-            if (problem.isEmpty()) problem = visibleWindowsMismatch(shell, effectOpen, sponsorOpen);
+            if (problem.isEmpty())
+                problem = visibleWindowsMismatch(shell(), effectOpen, sponsorOpen);
             QVERIFY2(problem.isEmpty(), qPrintable(context(index, action) + problem));
         }
 
@@ -638,14 +663,9 @@ class RandomUseTest : public QObject {
             }
         }
         showPage(PerksPage);
-        const QStringList endTexts = window->texts();
-        QCOMPARE(endTexts.size(), startTexts.size());
-        for (int i = 0; i < startTexts.size(); ++i) {
-            QVERIFY2(endTexts[i] == startTexts[i],
-                     qPrintable(QString("seed %1: after undoing everything %2, at start %3")
-                                    .arg(seed)
-                                    .arg(endTexts[i], startTexts[i])));
-        }
+        const QString left = changesBetween(atStart, withoutSelection(snapshot(mainWindow())));
+        QVERIFY2(left.isEmpty(),
+                 qPrintable(QString("seed %1: after undoing everything, %2").arg(seed).arg(left)));
     }
 };
 

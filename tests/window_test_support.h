@@ -1,6 +1,11 @@
 #pragma once
 
-// Helpers for window tests: they drive the real widgets the way a user does.
+// The window tests' fixture and helpers: they drive the real widgets the way a user does.
+//
+// A helper that cannot do its part (a control that is not there, a row past the end of a
+// list) fails the test at the line that called it and hands back nothing: a null control,
+// an empty text, no click. The test then stops at its next check, or returns at once where
+// it needs the control itself (`if (!list) return;`); the test functions after it still run.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,10 +16,12 @@
 #include <QMap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
+#include <memory>
+#include <source_location>
 
 #include "app/app_shell.h"
 
@@ -23,26 +30,54 @@ namespace window_test {
 // A program that does not exist, so no test ever starts a real browser.
 inline const QString kNoBrowser = QStringLiteral("/nonexistent/perkplanner-test-browser");
 
-// Starts the planner as the program does; true once its main window is on screen.
-inline bool start(app::AppShell& shell) {
-    shell.start();
-    return QTest::qWaitForWindowExposed(shell.mainWindow());
+// Every warning but the offscreen platform's notes on window operations that it does not
+// carry out (raising a window, passing on size hints).
+inline const QRegularExpression kWarningsButPlatformNotes("^(?!This plugin does not support ).*");
+
+// The base of every window test class: each test function starts with the planner started
+// as the program starts it, its main window on screen, and ends with every window closed.
+class WindowTest : public QObject {
+    Q_OBJECT
+  protected:
+    // Warnings that match `failingWarnings` fail the test.
+    explicit WindowTest(QRegularExpression failingWarnings = QRegularExpression(".*"));
+
+    app::AppShell& shell() { return *shell_; }
+    QWidget* mainWindow() const { return shell_->mainWindow(); }
+
+  private slots:
+    void init();
+    void cleanup();
+
+  private:
+    QRegularExpression failingWarnings_;
+    std::unique_ptr<app::AppShell> shell_;
+};
+
+using Where = std::source_location;
+
+// Fails the running test at `where`, the line of the test that called the helper.
+inline void fail(const QString& message, Where where) {
+    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
 }
 
+// The control of `window` named `name`; none, and the test fails, when it has no such
+// control of that type.
 template <typename Control>
-Control* find(const QWidget* window, const QString& name) {
-    auto* control = window->findChild<Control*>(name);
-    if (!control) qFatal("no control named %s", qPrintable(name));
+Control* find(const QWidget* window, const QString& name, Where where = Where::current()) {
+    Control* control = window ? window->findChild<Control*>(name) : nullptr;
+    if (!control) {
+        fail(QString("no %1 named %2").arg(Control::staticMetaObject.className(), name), where);
+    }
     return control;
 }
 
 // The text a label or a number box shows.
-inline QString textOf(const QWidget* window, const QString& name) {
-    QWidget* control = find<QWidget>(window, name);
-    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
-    qFatal("%s shows no text", qPrintable(name));
-}
+QString textOf(const QWidget* window, const QString& name, Where where = Where::current());
+
+// Whether the named control is visible on screen; whether the named button is checked.
+bool isShown(const QWidget* window, const QString& name, Where where = Where::current());
+bool isChecked(const QWidget* window, const QString& name, Where where = Where::current());
 
 // Clicks a button, check box or option button where a user would: on its caption or box.
 inline void click(QAbstractButton* button) {
@@ -58,78 +93,57 @@ inline void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
 }
 
-inline void click(const QWidget* window, const QString& name) {
-    click(find<QAbstractButton>(window, name));
+inline void click(const QWidget* window, const QString& name, Where where = Where::current()) {
+    if (QAbstractButton* button = find<QAbstractButton>(window, name, where)) click(button);
 }
 
-inline void clickTimes(const QWidget* window, const QString& name, int times) {
-    for (int i = 0; i < times; ++i) click(window, name);
-}
+void clickTimes(const QWidget* window, const QString& name, int times,
+                Where where = Where::current());
 
 // Clicks row `row` of a list, scrolling it into view first as a user would.
-inline void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
-}
+void clickRow(QListWidget* list, int row, Where where = Where::current());
+void clickRow(const QWidget* window, const QString& listName, int row,
+              Where where = Where::current());
 
-inline void clickRow(const QWidget* window, const QString& listName, int row) {
-    clickRow(find<QListWidget>(window, listName), row);
-}
+QStringList rowsOf(const QListWidget* list);
+QStringList rowsOf(const QWidget* window, const QString& listName, Where where = Where::current());
 
-inline QStringList rowsOf(const QListWidget* list) {
-    QStringList rows;
-    for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
-    return rows;
-}
+// What a window shows of its named controls, by key: a label's, box's or button's text or a
+// frame's caption under the control's name ("Text1"); the rows of a list under "List1[0]",
+// "List1[1]" and so on, the rank that a perk row holds under "List1[0] rank", and the
+// selected rows under "List1 selected"; and "yes" or "no" under "Frame2 hidden",
+// "Text0 disabled" and, for buttons that can be checked, "Option1 checked". A name that
+// more than one control bears is numbered from its second control on: "Labels#2".
+using Snapshot = QMap<QString, QString>;
+Snapshot snapshot(const QWidget* window);
 
-// Texts shown by named controls.
-using Texts = QMap<QString, QString>;
+// The names of the main window's numbers: the pool, each attribute's value, free perk points
+// and rank box, the attribute bonuses, the derived values and their bonuses.
+QStringList numberNames();
 
-// The controls whose texts differ, with both texts; empty when all agree.
-inline QString differences(const Texts& actual, const Texts& expected) {
-    QStringList lines;
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (actual.value(it.key()) != it.value()) {
-            lines << QString("%1 is \"%2\", expected \"%3\"")
-                         .arg(it.key(), actual.value(it.key()), it.value());
-        }
-    }
-    return lines.join("; ");
-}
+// The entries of `all` under `keys`; a key that `all` lacks stays out.
+Snapshot only(const Snapshot& all, const QStringList& keys);
+
+// How `after` differs from `before`: one line per key, "Text1: 1 -> 2", "Frame2 hidden:
+// yes -> no", with "(none)" for a missing entry; sorted and joined by "; ", empty when
+// nothing differs.
+QString changesBetween(const Snapshot& before, const Snapshot& after);
+
+// Change lines as changesBetween() writes them, for comparing with its result.
+QString changeList(QStringList lines);
 
 // How many top-level windows bear this name.
-inline int countTopLevel(const QString& name) {
-    int count = 0;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name) ++count;
-    }
-    return count;
-}
+int countTopLevel(const QString& name);
 
 // Runs `steps` inside QApplication::exec(), as the program runs its windows: only there
 // does closing the last window emit lastWindowClosed and end the program.
-inline void runInsideApplicationLoop(const std::function<void()>& steps) {
-    QTimer::singleShot(0, qApp, [&steps] {
-        steps();
-        QApplication::exit(0);
-    });
-    QApplication::exec();
-}
+void runInsideApplicationLoop(const std::function<void()>& steps);
+
+// Delivers every event posted so far (deferred deletions included) and returns true once
+// it has: a queued call posted now runs after all of them.
+bool deliverPostedEvents();
 
 // The offscreen platform notes, once per showing, that it does not raise windows.
-inline void expectRaiseNote() {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    }
-}
-
-// Closes every top-level window, so no test inherits one from the test before it.
-inline void closeAllWindows() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
-    for (const QPointer<QWidget>& window : windows) delete window.data();
-}
+void expectRaiseNote();
 
 }  // namespace window_test
