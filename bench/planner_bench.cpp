@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "bench/click_turns.h"
 #include "bench/figures.h"
@@ -190,6 +191,26 @@ std::string timeModel(const Cycle& cycle, planner::BuildModel& model,
     return {};
 }
 
+// Clicks the cycle through on the planner's window, then on its bare copy, and adds each
+// click's pair of times to its figure. The planner's total, or what went wrong.
+std::variant<double, std::string> clickInTurns(ClicksInTurns& turns, const Cycle& cycle,
+                                               const std::vector<StepFigures>& figures,
+                                               bool painted) {
+    std::vector<std::optional<double>> plannerMs;
+    for (size_t step = 0; step < cycle.steps.size(); ++step)
+        plannerMs.push_back(turns.click(ClicksInTurns::Planner, step, painted));
+    double total = 0;
+    for (size_t step = 0; step < cycle.steps.size(); ++step) {
+        const std::optional<double> floorMs = turns.click(ClicksInTurns::BareCopy, step, painted);
+        if (!plannerMs[step] || !floorMs)
+            return std::string(cycle.steps[step].figure) + ": a changed control was not painted";
+        (painted ? figures[step].painted : figures[step].window)
+            ->addPair(*plannerMs[step], *floorMs);
+        total += *plannerMs[step];
+    }
+    return total;
+}
+
 // Each iteration times the model's part of every click of the cycle, then the cycle clicked
 // on the planner's window and on its bare copy in turns, then the same clicked and painted.
 void BM_Clicks(benchmark::State& state, const Cycle& cycle) {
@@ -205,25 +226,12 @@ void BM_Clicks(benchmark::State& state, const Cycle& cycle) {
     for (auto _ : state) {
         if (const std::string failure = timeModel(cycle, model, figures); !failure.empty())
             return fail(state, failure);
-        double plannerPainted = 0;
-        for (const bool painted : {false, true}) {
-            std::vector<std::optional<double>> plannerMs;
-            for (size_t step = 0; step < cycle.steps.size(); ++step)
-                plannerMs.push_back(turns.click(ClicksInTurns::Planner, step, painted));
-            for (size_t step = 0; step < cycle.steps.size(); ++step) {
-                const std::optional<double> floorMs =
-                    turns.click(ClicksInTurns::BareCopy, step, painted);
-                if (!plannerMs[step] || !floorMs) {
-                    return fail(state, std::string(cycle.steps[step].figure) +
-                                           ": a changed control was not painted");
-                }
-                Figure* figure = painted ? figures[step].painted : figures[step].window;
-                figure->addPair(*plannerMs[step], *floorMs);
-                if (painted) plannerPainted += *plannerMs[step];
-            }
-        }
+        const auto clicked = clickInTurns(turns, cycle, figures, false);
+        if (const auto* failure = std::get_if<std::string>(&clicked)) return fail(state, *failure);
+        const auto painted = clickInTurns(turns, cycle, figures, true);
+        if (const auto* failure = std::get_if<std::string>(&painted)) return fail(state, *failure);
         if (!turns.backAtStart()) return fail(state, "a cycle did not bring the windows back");
-        state.SetIterationTime(plannerPainted / 1e3);
+        state.SetIterationTime(std::get<double>(painted) / 1e3);
     }
     state.SetLabel("the planner's painted clicks per cycle");
 }
