@@ -1,246 +1,273 @@
-// Benchmarks of the planner's windows, each beside the toolkit's floor for the same kind of
-// work, driven offscreen the way a user drives them: mouse clicks on the real controls.
-// After the usual report, a table sets each figure beside its floor and its target.
+// What a user of the planner waits for, each beside a floor that does the same kind of work
+// with the toolkit alone, in turns in one run:
+//  - start-up and memory: the planner as a whole process, from exec to its first painted
+//    window, beside a program that shows one label of Chinese text in a window of the same
+//    size (startup_planner.cpp, startup_floor.cpp);
+//  - each click: the model's part alone, the window's click, and the click until what it
+//    changed is painted, beside the same click on a copy of the window built of bare
+//    controls (bare_copy.h).
+// The run ends with one table: figure, planner, floor, comparison, target, whether it holds.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
-#include <QWindow>
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <ostream>
-#include <string>
-#include <vector>
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
 
-#include "app/app_shell.h"
-#include "catalog/attributes.h"
+#include "bench/click_turns.h"
+#include "bench/figures.h"
+#include "bench/process_run.h"
+#include "catalog/fields.h"
 #include "catalog/mutations.h"
-#include "catalog/perks.h"
 #include "planner/main_window.h"
-#include "tests/window_test_support.h"
+
+extern char** environ;
 
 namespace {
 
+using bench::ClicksInTurns;
+using bench::Cycle;
+using bench::Figure;
+using bench::Step;
+using bench::Target;
+using bench::Unit;
 using Clock = std::chrono::steady_clock;
-using window_test::click;
-using window_test::find;
 
-// Lets the event loop deliver what showing or changing a window queues, until nothing is
-// left: the expose, the posted layout and update requests, the zero timers of the item
-// views' delayed layouts, and the paints that those in turn request. A single pass is not
-// enough; what it leaves would be painted by the next click's immediate button repaint.
-void settle() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+constexpr int kStartUpTurns = 30;
+constexpr const char* kStartUpFigures[] = {"start-up, wall time (exec to painted)",
+                                           "start-up, CPU time (exec to painted)",
+                                           "start-up, peak memory"};
+constexpr double kClickTargetMs = 2;
+constexpr double kSummaryTargetMs = 10;
+
+// ---------------------------------------------------------------------------------------
+// Set-up shared by the benchmarks
+
+// The windowing platform, set for this process and for the probes alike: an X server when
+// there is one, else offscreen.
+std::string platform() {
+    return qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
 }
 
-// Deletes the objects handed to deleteLater(), as the event loop does when it gets back to
-// its top level; no event loop runs here, so nothing else would.
-void deleteDeferred() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+void choosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
 }
 
-bool exposed(const QWidget& window) {
-    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+// The application object, made only when the click benchmarks first need it: the start-up
+// benchmark spawns its probes from a process that is still small (see ownPeakMiB()).
+int applicationArgc = 1;
+char** applicationArgv = nullptr;
+std::unique_ptr<QApplication> theApplication;
+
+void ensureApplication() {
+    if (!theApplication)
+        theApplication = std::make_unique<QApplication>(applicationArgc, applicationArgv);
 }
 
-double seconds(Clock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The process's resident memory, from /proc/self/statm.
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
+// What went wrong in the run, printed under the table.
+std::vector<std::string>& failures() {
+    static std::vector<std::string> list;
+    return list;
 }
 
-// Times a window made by `makeWindow`, shown until exposed, then deleted.
-template <typename MakeWindow>
-void timeWindowShowing(benchmark::State& state, MakeWindow makeWindow) {
-    const auto showWindow = [&makeWindow] {
-        QWidget* window = makeWindow();
-        window->show();
-        settle();
-        const bool shown = exposed(*window);
-        delete window;
-        return shown;
-    };
-    if (!showWindow()) {
-        state.SkipWithError("the window was never exposed");
-        return;
+// What each click changed, in words, by the control clicked and its figure, in the order
+// clicked; printed under the table.
+std::vector<std::pair<std::string, std::string>>& clickChanges() {
+    static std::vector<std::pair<std::string, std::string>> changes;
+    return changes;
+}
+
+void noteChanges(const std::string& click, const std::string& changes) {
+    const std::pair<std::string, std::string> line{click, changes};
+    auto& lines = clickChanges();
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+}
+
+void fail(benchmark::State& state, const std::string& failure) {
+    failures().push_back(failure);
+    state.SkipWithError(failure.c_str());
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and memory, as whole processes
+
+std::string programBeside(const char* name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+// This process's environment, with the platform set explicitly.
+std::vector<std::string> probeEnvironment() {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("QT_QPA_PLATFORM="))
+            environment.emplace_back(*variable);
     }
-    for (auto _ : state) showWindow();
+    environment.push_back("QT_QPA_PLATFORM=" + platform());
+    return environment;
 }
 
-// Floor: an empty window of the main window's size, created, shown and deleted.
-void BM_EmptyWindow(benchmark::State& state) {
-    const QSize size = planner::MainWindow().size();
-    timeWindowShowing(state, [&size] {
-        auto* window = new QWidget;
-        window->setFixedSize(size);
-        return window;
-    });
-}
-
-// Start-up: the main window created, shown and deleted.
+// Each iteration is one turn: the planner started, then the floor program.
 void BM_StartUp(benchmark::State& state) {
-    timeWindowShowing(state, [] { return new planner::MainWindow; });
-}
-
-// Reset: a click on the reset button shows a new main window and deletes the old one.
-void BM_Reset(benchmark::State& state) {
-    app::AppShell shell(window_test::kNoBrowser);
-    shell.start();
-    settle();
-    const auto reset = [&shell] {
-        click(shell.mainWindow(), "Command1");
-        settle();
-        deleteDeferred();
-    };
-    reset();
-    const qsizetype windows = QApplication::topLevelWidgets().size();
-    const QPointer<planner::MainWindow> before = shell.mainWindow();
-    reset();
-    if (before || !shell.mainWindow() || !exposed(*shell.mainWindow())) {
-        state.SkipWithError("reset did not replace the main window");
-        return;
-    }
-    for (auto _ : state) reset();
-    if (QApplication::topLevelWidgets().size() != windows) {
-        state.SkipWithError("reset leaves old windows behind");
-    }
-}
-
-// Floor: a shown label's text changed between two short texts; alone, then with the paint
-// that shows it.
-void labelText(benchmark::State& state, bool painted) {
-    QWidget window;
-    auto* label = new QLabel("7", &window);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(88, 72, 25, 17);
-    window.show();
-    settle();
-    const QString texts[2] = {"8", "7"};
-    int next = 0;
+    const std::string planner = programBeside("perkplanner_startup_probe");
+    const std::string floor = programBeside("floor_startup_probe");
+    const std::vector<std::string> environment = probeEnvironment();
+    Figure& wall =
+        bench::figures().get(kStartUpFigures[0], Unit::Milliseconds, {Target::RatioAtMost, 1.5});
+    Figure& cpu =
+        bench::figures().get(kStartUpFigures[1], Unit::Milliseconds, {Target::RatioAtMost, 1.5});
+    Figure& memory =
+        bench::figures().get(kStartUpFigures[2], Unit::MiB, {Target::DifferenceAtMost, 15});
     for (auto _ : state) {
-        label->setText(texts[next]);
-        if (painted) settle();
-        next ^= 1;
-    }
-    if (label->text() != texts[next ^ 1]) state.SkipWithError("the label did not take the text");
-}
-
-void BM_LabelText(benchmark::State& state) {
-    labelText(state, false);
-}
-
-void BM_LabelTextPainted(benchmark::State& state) {
-    labelText(state, true);
-}
-
-// Times the clicks of a window that has nothing left to paint, so none of the earlier work
-// is charged to them. A click's time is the handler's work plus the toolkit's immediate
-// repaint of the pressed button; the paint of what the click changed follows in the event
-// loop, and is added to the "painted_us" counter, the time until the user sees the result.
-class ClickTimer {
-  public:
-    explicit ClickTimer(benchmark::State& state) : state_(state) {}
-    ~ClickTimer() {
-        state_.counters["painted_us"] =
-            benchmark::Counter(seconds(painted_) * 1e6, benchmark::Counter::kAvgIterations);
-    }
-
-    // Clicks, then lets the result paint; a `timed` click counts towards the iteration.
-    void click(QAbstractButton* button, bool timed = true) {
-        const Clock::time_point start = Clock::now();
-        window_test::click(button);
-        const Clock::time_point clicked = Clock::now();
-        settle();
-        if (timed) {
-            clicks_ += clicked - start;
-            painted_ += Clock::now() - start;
+        const auto plannerRun = bench::runToFirstPaint(planner, environment);
+        const auto floorRun = bench::runToFirstPaint(floor, environment);
+        for (const auto* run : {&plannerRun, &floorRun}) {
+            if (const auto* failure = std::get_if<std::string>(run)) return fail(state, *failure);
         }
+        const auto& p = std::get<bench::ProcessFigures>(plannerRun);
+        const auto& f = std::get<bench::ProcessFigures>(floorRun);
+        if (std::min(p.peakMiB, f.peakMiB) <= bench::ownPeakMiB()) {
+            return fail(state,
+                        "the benchmark process has grown larger than the programs it "
+                        "starts: their peak memory cannot be told from its own");
+        }
+        wall.addPair(p.wallMs, f.wallMs);
+        cpu.addPair(p.cpuMs, f.cpuMs);
+        memory.addPair(p.peakMiB, f.peakMiB);
+        state.SetIterationTime(p.wallMs / 1e3);
     }
+    state.SetLabel("the planner's time per turn");
+}
 
-    // Ends an iteration: its time is that of its timed clicks.
-    void endIteration() {
-        state_.SetIterationTime(seconds(clicks_));
-        clicks_ = {};
-    }
+// ---------------------------------------------------------------------------------------
+// Clicks
 
-  private:
-    benchmark::State& state_;
-    Clock::duration clicks_{};
-    Clock::duration painted_{};
+// The figures of one click: its model part, its window click, its click painted.
+struct StepFigures {
+    Figure* model = nullptr;
+    Figure* window;
+    Figure* painted;
 };
 
-// One attribute step, model and window: S's "+" then its "-", two steps an iteration.
-void BM_AttributeStep(benchmark::State& state) {
-    planner::MainWindow window;
-    window.show();
-    settle();
-    auto* up = find<QAbstractButton>(&window, "Command1p");
-    auto* down = find<QAbstractButton>(&window, "Command1m");
-    const planner::BuildModel& model = window.model();
-    const int start = model.attributeValue(0);
-    ClickTimer timer(state);
-    for (auto _ : state) {
-        timer.click(up);
-        const bool raised = model.attributeValue(0) == start + 1;
-        timer.click(down);
-        if (!raised || model.attributeValue(0) != start) {
-            state.SkipWithError("the attribute did not go up and back down");
-            break;
-        }
-        timer.endIteration();
+std::vector<StepFigures> figuresOf(const Cycle& cycle) {
+    std::vector<StepFigures> figures;
+    for (const Step& step : cycle.steps) {
+        const std::string name = step.figure;
+        StepFigures figure;
+        if (step.model) figure.model = &bench::figures().get(name + ", model", Unit::Milliseconds);
+        figure.window = &bench::figures().get(name + ", window", Unit::Milliseconds);
+        figure.painted = &bench::figures().get(name + ", painted", Unit::Milliseconds,
+                                               {Target::AtMost, step.targetMs});
+        figures.push_back(figure);
     }
-    state.SetItemsProcessed(2 * state.iterations());
+    return figures;
 }
 
-// One perk rank "+" or "-" through the window, on the first perk of S's column. Both are
-// clicked each iteration, so the rank goes up and back down; only the one named is timed.
-void BM_PerkRank(benchmark::State& state, bool timeAdd) {
-    planner::MainWindow window;
-    window.show();
-    settle();
-    find<QListWidget>(&window, "List1")->setCurrentRow(0);
-    const int cost = catalog::rankCost(catalog::perkAt(0, 0), 1);
-    while (window.model().freePerkPoints(0) < cost &&
-           window.model().attributeValue(0) < catalog::kMaxAttributeValue) {
-        click(&window, "Command1p");
+// Times the model's part of each click of the cycle, on a copy of the window's model.
+std::string timeModel(const Cycle& cycle, planner::BuildModel& model,
+                      const std::vector<StepFigures>& figures) {
+    for (size_t step = 0; step < cycle.steps.size(); ++step) {
+        if (!cycle.steps[step].model) continue;
+        const Clock::time_point begin = Clock::now();
+        const bool done = cycle.steps[step].model(model);
+        figures[step].model->add(msSince(begin));
+        if (!done) return std::string("the model refused ") + cycle.steps[step].figure;
     }
-    settle();
-    auto* add = find<QAbstractButton>(&window, "Command11p");
-    auto* remove = find<QAbstractButton>(&window, "Command11m");
-    const planner::BuildModel& model = window.model();
-    ClickTimer timer(state);
-    click(add);  // the first rank bought pays for first-time work; it is not timed
-    click(remove);
-    settle();
+    return {};
+}
+
+// Clicks the cycle through on the planner's window, then on its bare copy, and adds each
+// click's pair of times to its figure. The planner's total, or what went wrong.
+std::variant<double, std::string> clickInTurns(ClicksInTurns& turns, const Cycle& cycle,
+                                               const std::vector<StepFigures>& figures,
+                                               bool painted) {
+    std::vector<std::optional<double>> plannerMs;
+    for (size_t step = 0; step < cycle.steps.size(); ++step)
+        plannerMs.push_back(turns.click(ClicksInTurns::Planner, step, painted));
+    double total = 0;
+    for (size_t step = 0; step < cycle.steps.size(); ++step) {
+        const std::optional<double> floorMs = turns.click(ClicksInTurns::BareCopy, step, painted);
+        if (!plannerMs[step] || !floorMs)
+            return std::string(cycle.steps[step].figure) + ": a changed control was not painted";
+        (painted ? figures[step].painted : figures[step].window)
+            ->addPair(*plannerMs[step], *floorMs);
+        total += *plannerMs[step];
+    }
+    return total;
+}
+
+// Each iteration times the model's part of every click of the cycle, then the cycle clicked
+// on the planner's window and on its bare copy in turns, then the same clicked and painted.
+void BM_Clicks(benchmark::State& state, const Cycle& cycle) {
+    ensureApplication();
+    const std::vector<StepFigures> figures = figuresOf(cycle);
+    ClicksInTurns turns(cycle);
+    if (const std::string failure = turns.start(); !failure.empty()) return fail(state, failure);
+    for (size_t step = 0; step < cycle.steps.size(); ++step) {
+        noteChanges(std::string(cycle.steps[step].control) + " (" + cycle.steps[step].figure + ")",
+                    turns.changes()[step]);
+    }
+    planner::BuildModel model = turns.plannerWindow().model();
     for (auto _ : state) {
-        timer.click(add, timeAdd);
-        const bool added = model.perkRank(0, 0) == 1;
-        timer.click(remove, !timeAdd);
-        if (!added || model.perkRank(0, 0) != 0) {
-            state.SkipWithError("the perk rank did not go up and back down");
-            break;
-        }
-        timer.endIteration();
+        if (const std::string failure = timeModel(cycle, model, figures); !failure.empty())
+            return fail(state, failure);
+        const auto clicked = clickInTurns(turns, cycle, figures, false);
+        if (const auto* failure = std::get_if<std::string>(&clicked)) return fail(state, *failure);
+        const auto painted = clickInTurns(turns, cycle, figures, true);
+        if (const auto* failure = std::get_if<std::string>(&painted)) return fail(state, *failure);
+        if (!turns.backAtStart()) return fail(state, "a cycle did not bring the windows back");
+        state.SetIterationTime(std::get<double>(painted) / 1e3);
+    }
+    state.SetLabel("the planner's painted clicks per cycle");
+}
+
+// --- The cycles
+
+void press(const QWidget* window, const QString& name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    if (!button) qFatal("no button named %s", qPrintable(name));
+    button->click();
+}
+
+std::string leaveAsStarted(planner::MainWindow&) {
+    return {};
+}
+
+std::string showMutationsPage(planner::MainWindow& window) {
+    press(&window, "Option2");
+    return {};
+}
+
+// Selects S's first perk and raises S until its column can pay for a rank of that perk.
+std::string affordFirstPerk(planner::MainWindow& window) {
+    window.findChild<QListWidget*>("List1")->setCurrentRow(0);
+    for (;;) {
+        planner::BuildModel trial = window.model();
+        if (trial.addPerkRank(0)) return {};
+        const int before = window.model().attributeValue(0);
+        press(&window, "Command1p");
+        if (window.model().attributeValue(0) == before) return "S's first perk is out of reach";
     }
 }
 
-// Fills the window with as full a build as the rules allow, the way a user would: every
-// mutation on, the 49 attribute points spread evenly, then in every column the first rank of
-// one perk after another, top down, until the column's points run out. The points cannot pay
-// for every rank of every perk, so this is the fullest summary a user can reach, not a build
-// with every perk at its maximum rank. Returns what went wrong, or nothing.
+// As full a build as the rules allow, made the way a user would: every mutation on, the
+// attribute points spread evenly, then in every column the first rank of one perk after
+// another, top down, until the column's points run out. The fullest summary a user can reach.
 std::string buildFullState(planner::MainWindow& window) {
     const planner::BuildModel& model = window.model();
     for (bool stepped = true; stepped && model.remainingAttributePoints() > 0;) {
@@ -248,285 +275,130 @@ std::string buildFullState(planner::MainWindow& window) {
         for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
             const int before = model.attributeValue(attribute);
             if (model.remainingAttributePoints() > 0)
-                click(&window, "Command" + QString::number(attribute + 1) + "p");
+                press(&window, "Command" + QString::number(attribute + 1) + "p");
             stepped = stepped || model.attributeValue(attribute) != before;
         }
     }
-    if (model.remainingAttributePoints() != 0) return "attribute points left over";
-
-    click(&window, "Option2");
     for (int mutation = 0; mutation < catalog::kMutationCount; ++mutation) {
-        click(&window, "Check" + QString::number(mutation + 1));
+        press(&window, "Check" + QString::number(mutation + 1));
         if (!model.mutationOn(mutation)) return "a mutation did not switch on";
     }
-    click(&window, "Option1");
-
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
         const QString number = QString::number(attribute + 1);
-        auto* list = find<QListWidget>(&window, "List" + number);
-        auto* add = find<QAbstractButton>(&window, "Command1" + number + "p");
+        auto* list = window.findChild<QListWidget*>("List" + number);
         for (int perk = 0; perk < list->count() && model.freePerkPoints(attribute) > 0; ++perk) {
             list->setCurrentRow(perk);
-            click(add);
+            press(&window, "Command1" + number + "p");
         }
         if (model.perkRank(attribute, 0) == 0) return "a column bought no rank";
     }
     return {};
 }
 
-// Entering the summary page with the fullest build: the click on its page selector is timed,
-// the click back to the perks page (which empties the summary) is not.
-void BM_SummaryPage(benchmark::State& state) {
-    planner::MainWindow window;
-    window.show();
-    settle();
-    if (const std::string failure = buildFullState(window); !failure.empty()) {
-        state.SkipWithError(failure.c_str());
-        return;
-    }
-    settle();
-    const int rows = static_cast<int>(window.model().summaryLines().size());
-    auto* summary = find<QListWidget>(&window, "List8");
-    auto* enter = find<QAbstractButton>(&window, "Option3");
-    auto* leave = find<QAbstractButton>(&window, "Option1");
-    ClickTimer timer(state);
-    click(enter);  // the page's first showing polishes it; it is not timed
-    click(leave);
-    settle();
-    for (auto _ : state) {
-        timer.click(enter);
-        const bool filled = summary->isVisible() && summary->count() == rows;
-        timer.click(leave, false);
-        if (!filled || summary->count() != 0) {
-            state.SkipWithError("the summary page did not show the build");
-            break;
-        }
-        timer.endIteration();
-    }
-    state.counters["rows"] = rows;
-}
+const Cycle kAttributeStep{
+    leaveAsStarted,
+    {{"Command1p", "attribute step (S +, S -)",
+      [](planner::BuildModel& m) { return m.stepAttributeUp(0); }, kClickTargetMs},
+     {"Command1m", "attribute step (S +, S -)",
+      [](planner::BuildModel& m) { return m.stepAttributeDown(0); }, kClickTargetMs}}};
 
-// Floor: a bare list of the summary's size, hidden in a shown window, shown and filled with
-// the same rows, in the order the page does it; then hidden and emptied untimed.
-void BM_SummaryListFloor(benchmark::State& state) {
-    QStringList rows;
-    QRect geometry;
-    {
-        planner::MainWindow source;
-        source.show();
-        settle();
-        if (const std::string failure = buildFullState(source); !failure.empty()) {
-            state.SkipWithError(failure.c_str());
-            return;
-        }
-        for (const std::string& line : source.model().summaryLines())
-            rows << QString::fromStdString(line);
-        geometry = find<QListWidget>(&source, "List8")->geometry();
-    }
-    QWidget window;
-    auto* list = new QListWidget(&window);
-    list->setGeometry(geometry);
-    list->hide();
-    window.show();
-    settle();
-    Clock::duration painted{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        list->show();
-        list->addItems(rows);
-        const Clock::time_point shown = Clock::now();
-        settle();
-        painted += Clock::now() - start;
-        const bool filled = list->count() == rows.size();
-        list->hide();
-        list->clear();
-        settle();
-        if (!filled) {
-            state.SkipWithError("the list did not take the rows");
-            break;
-        }
-        state.SetIterationTime(seconds(shown - start));
-    }
-    state.counters["painted_us"] =
-        benchmark::Counter(seconds(painted) * 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["rows"] = static_cast<double>(rows.size());
-}
+const Cycle kPerkRank{
+    affordFirstPerk,
+    {{"Command11p", "perk rank + (S column)",
+      [](planner::BuildModel& m) { return m.addPerkRank(0); }, kClickTargetMs},
+     {"Command11m", "perk rank - (S column)",
+      [](planner::BuildModel& m) { return m.removePerkRank(0); }, kClickTargetMs}}};
 
-// Memory at rest: the process's resident memory once the program has started, beside the
-// same process with only an empty window of the same size shown. Registered first, so no
-// other benchmark has grown the heap before it.
-void BM_MemoryAtRest(benchmark::State& state) {
-    for (auto _ : state) {
-        const QSize size = planner::MainWindow().size();
-        auto* empty = new QWidget;
-        empty->setFixedSize(size);
-        empty->show();
-        settle();
-        state.counters["empty_window_MiB"] = residentMiB();
-        delete empty;
+const Cycle kMutationBox{showMutationsPage,
+                         {{"Check1", "mutation box (on, off)",
+                           [](planner::BuildModel& m) {
+                               m.setMutation(0, true);
+                               return m.mutationOn(0);
+                           },
+                           kClickTargetMs},
+                          {"Check1", "mutation box (on, off)",
+                           [](planner::BuildModel& m) {
+                               m.setMutation(0, false);
+                               return !m.mutationOn(0);
+                           },
+                           kClickTargetMs}}};
 
-        app::AppShell shell(window_test::kNoBrowser);
-        shell.start();
-        settle();
-        state.counters["at_rest_MiB"] = residentMiB();
-    }
-}
+const Cycle kPageSwitch{leaveAsStarted,
+                        {{"Option2", "page switch, perks to mutations", nullptr, kClickTargetMs},
+                         {"Option1", "page switch, mutations to perks", nullptr, kClickTargetMs}}};
 
-// Minimum times are of the timed part only; the clicks that undo a step and the paints that
-// follow each click are not, so they are kept short to hold the whole run near half a minute.
-BENCHMARK(BM_MemoryAtRest)->Iterations(1);
-BENCHMARK(BM_EmptyWindow)->Unit(benchmark::kMicrosecond)->MinTime(0.3);
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond)->MinTime(0.3);
-BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond)->MinTime(0.3);
-BENCHMARK(BM_LabelText)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_LabelTextPainted)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
-BENCHMARK(BM_AttributeStep)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.2);
-BENCHMARK_CAPTURE(BM_PerkRank, add, true)
-    ->Unit(benchmark::kMicrosecond)
+const Cycle kSummaryPage{
+    buildFullState,
+    {{"Option3", "summary page, full build, enter",
+      [](planner::BuildModel& m) { return !m.summaryLines().empty(); }, kSummaryTargetMs},
+     {"Option1", "summary page, full build, leave", nullptr, kClickTargetMs}}};
+
+// The start-up first, while this process is small; a few dozen cycles of each click keep
+// the whole run near a minute.
+BENCHMARK(BM_StartUp)->Iterations(kStartUpTurns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Clicks, attribute_step, kAttributeStep)
+    ->Iterations(200)
     ->UseManualTime()
-    ->MinTime(0.05);
-BENCHMARK_CAPTURE(BM_PerkRank, remove, false)
-    ->Unit(benchmark::kMicrosecond)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clicks, perk_rank, kPerkRank)
+    ->Iterations(200)
     ->UseManualTime()
-    ->MinTime(0.05);
-BENCHMARK(BM_SummaryListFloor)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.03);
-BENCHMARK(BM_SummaryPage)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(0.05);
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clicks, mutation_box, kMutationBox)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clicks, page_switch, kPageSwitch)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clicks, summary_page, kSummaryPage)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-// A figure of the table: a benchmark's time per step, or one of its counters, beside its floor.
-struct Figure {
-    const char* title;
-    const char* name;
-    const char* counter;  // empty for the benchmark's time
-    int stepsPerIteration;
-    const char* floorName;
-    const char* floorCounter;
-    const char* target;
-    double limitUs;     // met when the time is under it; 0 when there is none
-    double limitRatio;  // met when the ratio is at most it; 0 when there is none
-};
-
-// "painted" figures run until the event loop has painted the click's result.
-constexpr Figure kFigures[] = {
-    {"start-up", "BM_StartUp", "", 1, "BM_EmptyWindow", "", "<= 1.5x floor", 0, 1.5},
-    {"reset", "BM_Reset", "", 1, "BM_EmptyWindow", "", "-", 0, 0},
-    {"attribute step", "BM_AttributeStep", "", 2, "BM_LabelText", "", "< 50 us", 50, 0},
-    {"attribute step, painted", "BM_AttributeStep", "painted_us", 2, "BM_LabelTextPainted", "",
-     "< 50 us", 50, 0},
-    {"perk rank +", "BM_PerkRank/add", "", 1, "BM_LabelText", "", "< 100 us", 100, 0},
-    {"perk rank +, painted", "BM_PerkRank/add", "painted_us", 1, "BM_LabelTextPainted", "",
-     "< 100 us", 100, 0},
-    {"perk rank -", "BM_PerkRank/remove", "", 1, "BM_LabelText", "", "< 100 us", 100, 0},
-    {"perk rank -, painted", "BM_PerkRank/remove", "painted_us", 1, "BM_LabelTextPainted", "",
-     "< 100 us", 100, 0},
-    {"summary page", "BM_SummaryPage", "", 1, "BM_SummaryListFloor", "", "< 2000 us", 2000, 0},
-    {"summary page, painted", "BM_SummaryPage", "painted_us", 1, "BM_SummaryListFloor",
-     "painted_us", "< 2000 us", 2000, 0},
-};
-
-// The usual console report, then the table of figures, floors, ratios and targets.
-class TableReporter : public benchmark::ConsoleReporter {
-  public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                runs_[run.run_name.function_name].push_back(run);
-        }
-        ConsoleReporter::ReportRuns(runs);
+// The start-up figures turn by turn, for their spread.
+void printStartUpTurns() {
+    bool heading = true;
+    for (const char* name : kStartUpFigures) {
+        const Figure* figure = bench::figures().find(name);
+        if (!figure || figure->empty()) continue;
+        if (std::exchange(heading, false))
+            std::cout << "\nStart-up beside the floor, turn by turn:\n";
+        std::cout << "  " << name << ':';
+        for (const double turn : figure->turns()) std::cout << ' ' << std::setprecision(3) << turn;
+        std::cout << '\n';
     }
+}
 
-    void Finalize() override {
-        std::ostream& out = GetOutputStream();
-        out << '\n' << row("figure", "planner", "floor", "ratio", "target", "met") << '\n';
-        for (const Figure& figure : kFigures) {
-            const double us = mean(figure.name, figure.counter) / figure.stepsPerIteration;
-            if (us <= 0) continue;  // filtered out or failed
-            const double floorUs = mean(figure.floorName, figure.floorCounter);
-            const double ratio = floorUs > 0 ? us / floorUs : 0;
-            out << row(figure.title, number(us, "us"), floorUs > 0 ? number(floorUs, "us") : "n/a",
-                       ratio > 0 ? number(ratio, "x") : "n/a", figure.target,
-                       verdict(figure, us, ratio))
-                << '\n';
-        }
-        const double atRest = mean("BM_MemoryAtRest", "at_rest_MiB");
-        const double empty = mean("BM_MemoryAtRest", "empty_window_MiB");
-        if (atRest > 0 && empty > 0) {
-            out << row("memory at rest (resident)", number(atRest, "MiB"), number(empty, "MiB"),
-                       number(atRest / empty, "x"), "-", "")
-                << '\n';
-        }
-        out << "\nTimes are per step. Floors: start-up and reset beside an empty window of the "
-               "same size\nshown and deleted; a step beside one text change of a shown label; "
-               "the summary page beside\na bare list shown with the same rows; memory beside "
-               "the process with only the empty\nwindow shown. Painted figures include the "
-               "event processing that paints the result.\n";
-    }
-
-  private:
-    // "yes" or "NO" against the figure's target; empty without a target, "?" when the
-    // target is a ratio and the floor did not run.
-    static std::string verdict(const Figure& figure, double us, double ratio) {
-        if (figure.limitUs != 0) return us < figure.limitUs ? "yes" : "NO";
-        if (figure.limitRatio == 0) return "";
-        if (ratio == 0) return "?";
-        return ratio <= figure.limitRatio ? "yes" : "NO";
-    }
-
-    // Mean over the repetitions of the time per iteration in microseconds, or of a counter;
-    // 0 when the benchmark did not run.
-    double mean(const std::string& name, const std::string& counter) const {
-        const auto found = runs_.find(name);
-        if (found == runs_.end()) return 0;
-        double total = 0;
-        for (const Run& run : found->second) {
-            total += counter.empty()
-                         ? run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6
-                         : run.counters.at(counter).value;
-        }
-        return total / static_cast<double>(found->second.size());
-    }
-
-    static std::string number(double value, const char* unit) {
-        char text[32];
-        std::snprintf(text, sizeof text, value < 10 ? "%.2f %s" : "%.1f %s", value, unit);
-        return text;
-    }
-
-    static std::string row(const std::string& figure, const std::string& planner,
-                           const std::string& floor, const std::string& ratio,
-                           const std::string& target, const std::string& met) {
-        char text[160];
-        std::snprintf(text, sizeof text, "%-26s %12s %12s %9s  %-14s %s", figure.c_str(),
-                      planner.c_str(), floor.c_str(), ratio.c_str(), target.c_str(), met.c_str());
-        return text;
-    }
-
-    std::map<std::string, std::vector<Run>> runs_;
-};
+void printTable() {
+    printStartUpTurns();
+    if (!clickChanges().empty()) std::cout << "\nWhat each click changes, alike in both windows:\n";
+    for (const auto& [click, changes] : clickChanges())
+        std::cout << "  " << click << ": " << changes << '\n';
+    for (const std::string& failure : failures()) std::cout << "FAILED: " << failure << '\n';
+    std::cout << "\nMeasured on " << sysconf(_SC_NPROCESSORS_ONLN) << " cores, windowing platform "
+              << platform() << ".\n"
+              << "Start-up: medians of the turns; the floor is a program that shows one label "
+                 "of Chinese text\nin a window of the same size. Clicks: medians; the floor is "
+                 "the same click on a copy of\nthe window built of bare Qt controls, which "
+                 "changes the same controls in the same way.\n\"model\": the build model's "
+                 "part alone; \"window\": the button's click(), handlers only;\n\"painted\": a "
+                 "mouse click until every changed control has been painted. \"vs floor\": the\n"
+                 "median of the turns' ratios (the difference for memory).\n\n";
+    bench::figures().print(std::cout);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Widgets need an application object; the benchmarks show their windows offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // Another output format asked for on the command line gets the library's own reporters.
-    bool ownFormat = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        ownFormat = ownFormat || (argument.starts_with("--benchmark_format=") &&
-                                  argument != "--benchmark_format=console");
-    }
+    choosePlatform();
+    applicationArgv = argv;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (ownFormat) {
-        benchmark::RunSpecifiedBenchmarks();
-    } else {
-        TableReporter reporter(isatty(STDOUT_FILENO) ? TableReporter::OO_ColorTabular
-                                                     : TableReporter::OO_Tabular);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    }
+    benchmark::RunSpecifiedBenchmarks();
+    printTable();
+    theApplication.reset();
     benchmark::Shutdown();
-    return 0;
+    return failures().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
