@@ -30,7 +30,7 @@ void AppShell::start() {
 }
 
 void AppShell::createMainWindow() {
-    mainWindow_ = new planner::MainWindow;
+    mainWindow_ = new planner::MainWindow(kStreamPageAddress);
     connect(mainWindow_, &planner::MainWindow::resetRequested, this, &AppShell::reset);
     connect(mainWindow_, &planner::MainWindow::sponsorWindowRequested, this,
             &AppShell::showSponsorWindow);
@@ -44,11 +44,12 @@ void AppShell::createMainWindow() {
 }
 
 void AppShell::reset() {
-    // The new window is shown before the old one goes, so the program never runs out of
-    // windows in between; the old one is deleted once its click handler has returned.
+    // The old window leaves the screen before the new one comes, so the window system places
+    // the new one as at start, not beside the old. Hiding it does not end the program, as
+    // closing the last window would; it is deleted once its click handler has returned.
     planner::MainWindow* old = mainWindow_;
-    createMainWindow();
     old->hide();
+    createMainWindow();
     old->deleteLater();
 }
 

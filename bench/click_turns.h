@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/links_config.h"
 #include "bench/bare_copy.h"
 #include "planner/main_window.h"
 
@@ -59,7 +60,7 @@ class ClicksInTurns {
   public:
     enum Window { Planner, BareCopy };
 
-    explicit ClicksInTurns(const Cycle& cycle) : cycle_(cycle) {}
+    explicit ClicksInTurns(const Cycle& cycle) : cycle_(cycle), window_(app::kStreamPageAddress) {}
 
     // Shows and prepares the planner's window, shows its bare copy beside it, clicks the
     // cycle once through on both to learn what each click changes, then once more painted

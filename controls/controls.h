@@ -52,7 +52,11 @@ inline QPushButton* makeButton(QWidget* parent, const QString& name, const QStri
 // A box that shows a number; the window disables it once built, so only the program writes it.
 inline QLineEdit* makeNumberBox(QWidget* parent, const QString& name, const QString& text,
                                 TwipsRect rect) {
-    return place(new QLineEdit(text, parent), name, rect);
+    auto* box = place(new QLineEdit(text, parent), name, rect);
+    // The line edit keeps two pixels of its own inside the frame on each side, which would
+    // cut a rank box's digit and a free-points box's "15"; the text takes them back.
+    box->setTextMargins(-2, 0, -2, 0);
+    return box;
 }
 
 }  // namespace controls

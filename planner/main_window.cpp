@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "catalog/attributes.h"
 #include "controls/controls.h"
@@ -56,15 +57,29 @@ const QFont& noticeFont() {
     return font;
 }
 
+// The credits button's caption: the author and the testers, then the live-stream room and
+// the address that a click opens, shortened in the middle when it would not fit the button.
+QString creditsCaption(const QPushButton* button, const QString& streamPageAddress) {
+    const QString room = QStringLiteral("直播间：示例直播间　");
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int lineWidth =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const QFontMetrics metrics = button->fontMetrics();
+    const QString address = metrics.elidedText(streamPageAddress, Qt::ElideMiddle,
+                                               lineWidth - metrics.horizontalAdvance(room));
+    return QStringLiteral("作者：示例作者　测试：示例测试组\n") + room + address;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(const QString& streamPageAddress, QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Vostrel属性Perk加点模拟器v1.1.10（正式版）");
     makeFixedWindow(this, 16035, 9075);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    buildNoticeStrip();
+    buildNoticeStrip(streamPageAddress);
     buildPageSelector();
     buildAttributePanel();
     buildPerksPage(pages_[PerksPage]);
@@ -75,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     attributes_[0].stepDown->setFocus();
 }
 
-void MainWindow::buildNoticeStrip() {
+void MainWindow::buildNoticeStrip(const QString& streamPageAddress) {
     makeLabel(this, "Label8", "【Ostrand】全体成员荣誉发行！", {0, 0, 4455, 255})
         ->setFont(noticeFont());
     makeLabel(this, "Label1", "由于资料有限，本作部分内容可能存在错误，望大家多多批评指正！",
@@ -88,9 +103,8 @@ void MainWindow::buildNoticeStrip() {
     highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::Highlight));
     groupNotice->setPalette(highlighted);
 
-    QPushButton* credits = makeButton(
-        this, "Command3", "作者：示例作者　测试：示例测试组\n直播间：示例直播间（点击前往）",
-        {10560, 360, 5175, 495});
+    QPushButton* credits = makeButton(this, "Command3", QString(), {10560, 360, 5175, 495});
+    credits->setText(creditsCaption(credits, streamPageAddress));
     credits->setCursor(Qt::UpArrowCursor);
     connect(credits, &QPushButton::clicked, this, &MainWindow::streamPageRequested);
 }
@@ -100,15 +114,17 @@ void MainWindow::buildPageSelector() {
         const QString number = QString::number(page + 1);
         auto* selector = place(new QRadioButton(kPages[page].caption, this), "Option" + number,
                                kPages[page].selector);
-        connect(selector, &QRadioButton::clicked, this,
-                [this, page] { showPage(static_cast<Page>(page)); });
+        selector->setChecked(page == PerksPage);
+        // A page is shown when the choice changes, not on every click of the chosen one.
+        connect(selector, &QRadioButton::toggled, this, [this, page](bool chosen) {
+            if (chosen) showPage(static_cast<Page>(page));
+        });
         pageSelectors_[page] = selector;
 
         auto* frame = place(new QGroupBox(kPages[page].caption, this), "Frame" + number, kPageArea);
         frame->setVisible(page == PerksPage);
         pages_[page] = frame;
     }
-    pageSelectors_[PerksPage]->setChecked(true);
 }
 
 void MainWindow::buildSummaryPage(QGroupBox* page) {

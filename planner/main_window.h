@@ -27,7 +27,8 @@ namespace planner {
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `streamPageAddress` is the page the credits button opens; its caption shows it.
+    explicit MainWindow(const QString& streamPageAddress, QWidget* parent = nullptr);
 
     const BuildModel& model() const { return model_; }
 
@@ -53,7 +54,7 @@ class MainWindow : public QWidget {
         controls::ListBox* perks = nullptr;
     };
 
-    void buildNoticeStrip();
+    void buildNoticeStrip(const QString& streamPageAddress);
     void buildPageSelector();
     void buildAttributePanel();
     void buildBonusGrid();

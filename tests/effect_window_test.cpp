@@ -246,6 +246,25 @@ class EffectWindowTest : public WindowTest {
         QCOMPARE(visibleLists(effects), QList<int>{6});
     }
 
+    // Focus gives a list a current row without selecting it; the first arrow key then selects
+    // the first row, not the one after it.
+    void firstArrowKeySelectsTheFirstRow_data() {
+        QTest::addColumn<int>("attribute");
+        for (int attribute = 1; attribute <= 7; ++attribute)
+            QTest::newRow(qPrintable(kLetters[attribute - 1])) << attribute;
+    }
+    void firstArrowKeySelectsTheFirstRow() {
+        QFETCH(int, attribute);
+        QWidget* effects = showEffects(shell());
+        click(effects, selectorName(attribute));
+        auto* list = find<QListWidget>(effects, listName(attribute));
+        if (!list) return;
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->item(0)->isSelected());
+    }
+
     void effectTextsArePlainText() {
         // C perk 3's row: its "&" is an ordinary character, neither doubled nor dropped.
         const QString bodyguard =

@@ -1,11 +1,16 @@
 // The main window through its real widgets: start texts, the attribute panel's steps, the
 // focus order, page switching, reset, the sponsor window and the web links.
+#include "planner/main_window.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 #include "app/links_config.h"
@@ -64,6 +69,75 @@ void changeTheBuild(QWidget* window) {
     click(window, "Command11p");
     click(window, "Option2");
     click(window, "Check1");
+}
+
+// How a top-level "Form1" window is shown and hidden, in order: the one given is "old",
+// any other "new".
+class ShowAndHideLog : public QObject {
+  public:
+    explicit ShowAndHideLog(const QWidget* old) : old_(old) { qApp->installEventFilter(this); }
+    ~ShowAndHideLog() override { qApp->removeEventFilter(this); }
+
+    QStringList entries;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool showOrHide = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+        if (showOrHide && watched->isWidgetType() && watched->objectName() == "Form1" &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            entries << QString("%1 window %2")
+                           .arg(watched == old_ ? "old" : "new",
+                                event->type() == QEvent::Show ? "shown" : "hidden");
+        }
+        return false;
+    }
+
+  private:
+    const QWidget* old_;
+};
+
+// Whether each line of a button's caption fits between its edges.
+bool fitsItsButton(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    for (const QString& line : button->text().split('\n')) {
+        if (button->fontMetrics().horizontalAdvance(line) > contents.width()) return false;
+    }
+    return true;
+}
+
+// The pixel columns of a box in which its text leaves ink: those that differ from the same
+// box painted without text.
+int inkColumns(QLineEdit* box) {
+    const QString text = box->text();
+    const QImage withText = box->grab().toImage();
+    box->setText(QString());
+    const QImage withoutText = box->grab().toImage();
+    box->setText(text);
+    int columns = 0;
+    for (int x = 0; x < withText.width(); ++x) {
+        for (int y = 0; y < withText.height(); ++y) {
+            if (withText.pixel(x, y) != withoutText.pixel(x, y)) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// The same, for the box's text in a disabled box wide enough to cut nothing off.
+int inkColumnsUnclipped(const QLineEdit* box) {
+    QWidget parent;
+    auto* wide = new QLineEdit(box->text(), &parent);
+    wide->setEnabled(false);
+    wide->setGeometry(0, 0, 200, box->height());
+    parent.resize(wide->size());
+    parent.setAttribute(Qt::WA_DontShowOnScreen);
+    parent.show();
+    return inkColumns(wide);
 }
 
 }  // namespace
@@ -373,6 +447,8 @@ class MainWindowTest : public WindowTest {
         QWidget* window = mainWindow();
         changeTheBuild(window);
         click(window, page);
+        // A row chosen in the summary stays chosen.
+        if (page == "Option3") clickRow(window, "List8", 2);
 
         const Snapshot before = snapshot(window);
         click(window, page);
@@ -469,6 +545,15 @@ class MainWindowTest : public WindowTest {
         QCOMPARE(textOf(window, "Text1"), "2");
     }
 
+    // The old window leaves the screen before the new one is shown, so that a window manager
+    // places the new one as at start, not beside the old one.
+    void resetHidesTheOldWindowBeforeShowingTheNew() {
+        QPointer<QWidget> old = mainWindow();
+        ShowAndHideLog log(old);
+        click(old, "Command1");
+        QCOMPARE(log.entries, QStringList({"old window hidden", "new window shown"}));
+    }
+
     void resetPlacesTheNewWindowAtTheDefaultPosition() {
         QPointer<QWidget> old = mainWindow();
         const QPoint defaultPosition = old->pos();
@@ -481,6 +566,44 @@ class MainWindowTest : public WindowTest {
         QWidget* window = mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->pos(), defaultPosition);
+    }
+
+    void creditsButtonGivesTheStreamRoomAndItsAddress() {
+        auto* credits = find<QPushButton>(mainWindow(), "Command3");
+        if (!credits) return;
+        const QStringList lines = credits->text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], "作者：示例作者　测试：示例测试组");
+        QCOMPARE(lines[1], "直播间：示例直播间　" + QString(app::kStreamPageAddress));
+        QVERIFY(fitsItsButton(credits));
+    }
+
+    void creditsButtonShortensAnAddressTooLongForIt() {
+        const QString address = "https://example.org/" + QString(120, 'x') + "/stream";
+        planner::MainWindow window(address);
+        auto* credits = find<QPushButton>(&window, "Command3");
+        if (!credits) return;
+        const QString line = credits->text().section('\n', 1);
+        QVERIFY2(line.startsWith("直播间：示例直播间　https://"), qPrintable(line));
+        QVERIFY2(line.endsWith("/stream") && line.contains(QChar(0x2026)), qPrintable(line));
+        QVERIFY(fitsItsButton(credits));
+    }
+
+    // Every number box shows its number whole, the widest ones included: "15" in a
+    // free-points box, a rank digit in a rank box.
+    void numberBoxesShowTheirNumbersWhole() {
+        QWidget* window = mainWindow();
+        clickTimes(window, "Command1p", 14);
+        clickTimes(window, "Command5p", 4);
+        clickRow(window, "List5", 4);
+        clickTimes(window, "Command15p", 5);
+        QCOMPARE(textOf(window, "Text01"), "15");
+        QCOMPARE(textOf(window, "Text15"), "5");
+        for (const QString& name : numberBoxes()) {
+            auto* box = find<QLineEdit>(window, name);
+            if (!box) return;
+            QCOMPARE(inkColumns(box), inkColumnsUnclipped(box));
+        }
     }
 
     void sponsorWindowShowsItsPicture() {

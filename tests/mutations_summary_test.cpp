@@ -176,6 +176,20 @@ class MutationsSummaryTest : public WindowTest {
         QCOMPARE(snapshot(w).value(box), caption);
     }
 
+    // Focus gives the list a current row without selecting it; the first arrow key then
+    // selects the first row, not the one after it.
+    void firstArrowKeySelectsTheFirstSummaryRow() {
+        QWidget* w = mainWindow();
+        perform(w, {"Option2", "Check5", "Check12", "Option3"});
+        auto* list = find<QListWidget>(w, "List8");
+        if (!list) return;
+        QCOMPARE(list->count(), 4);
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->item(0)->isSelected());
+    }
+
     void emptyBuildGivesNoSummaryRow() {
         QWidget* w = mainWindow();
 

@@ -1,8 +1,10 @@
 // The perk columns: selecting a perk, buying and selling ranks, the perks whose ranks cost
 // more than one point or move other numbers, the information panel under the columns, and
 // the rows as the lists paint them.
+#include <QSignalSpy>
 #include <QStyledItemDelegate>
 
+#include "controls/list_box.h"
 #include "window_test_support.h"
 
 using namespace window_test;
@@ -507,27 +509,59 @@ class PerkColumnsTest : public WindowTest {
         QCOMPARE(shown(w, rowKey(1, 0)), QString("1/3角斗士"));
     }
 
-    void arrowKeySelectsLikeAClick() {
+    // Focus gives a list a current row without selecting it; the first arrow key, up or down,
+    // then chooses the first row, as a click on it would, and the next goes on from there.
+    void firstArrowKeyChoosesTheFirstRow_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effectName");
+        QTest::newRow("S, down") << 1 << int(Qt::Key_Down) << "角斗士：";
+        QTest::newRow("P, up") << 2 << int(Qt::Key_Up) << "集中火力：";
+        QTest::newRow("E, down") << 3 << int(Qt::Key_Down) << "铜肠铁胃：";
+        QTest::newRow("C, up") << 4 << int(Qt::Key_Up) << "激励：";
+        QTest::newRow("I, down") << 5 << int(Qt::Key_Down) << "急救箱：";
+        QTest::newRow("A, down") << 6 << int(Qt::Key_Down) << "行动派男/女孩：";
+        QTest::newRow("L, up") << 7 << int(Qt::Key_Up) << "制药公司：";
+    }
+    void firstArrowKeyChoosesTheFirstRow() {
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, effectName);
         QWidget* w = mainWindow();
-        auto* list = find<QListWidget>(w, "List1");
+        auto* list = find<QListWidget>(w, listName(column));
         if (!list) return;
         list->setFocus(Qt::TabFocusReason);
 
-        QTest::keyClick(list, Qt::Key_Down);
-        const QList<QListWidgetItem*> selected = list->selectedItems();
-        QCOMPARE(selected.size(), 1);
-        const int row = list->row(selected.first());
-        const QStringList names = {"角斗士：", "旅行药店："};
-        QVERIFY2(row == 0 || row == 1, qPrintable(QString::number(row)));
-        QVERIFY2(textOf(w, "Label10").startsWith(names[row]), qPrintable(textOf(w, "Label10")));
-        QCOMPARE(textOf(w, "Text11"), QString("0"));
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(shown(w, selectionKey(column)), QString("0"));
+        QVERIFY2(textOf(w, "Label10").startsWith(effectName), qPrintable(textOf(w, "Label10")));
+        QCOMPARE(textOf(w, "Text1" + n(column)), QString("0"));
         QVERIFY(panelShown(w));
         QCOMPARE(textOf(w, "Label003"), QString("0"));
         QCOMPARE(textOf(w, "Label004"), QString("1"));
 
-        click(w, "Command11p");
-        QCOMPARE(shown(w, rowKey(1, row)).left(1), QString("1"));
-        QCOMPARE(textOf(w, "Text11"), QString("1"));
+        click(w, "Command1" + n(column) + "p");
+        QCOMPARE(shown(w, rowKey(column, 0)).left(1), QString("1"));
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(shown(w, selectionKey(column)), QString("1"));
+        QCOMPARE(textOf(w, "Text1" + n(column)), QString("0"));
+    }
+
+    // A list reports each choice of a row once: a new row by mouse or key, and a click on
+    // the row already selected.
+    void eachChoiceOfARowIsReportedOnce() {
+        auto* list = find<controls::ListBox>(mainWindow(), "List3");
+        if (!list) return;
+        QSignalSpy chosen(list, &controls::ListBox::rowChosen);
+        clickRow(list, 3);
+        clickRow(list, 3);
+        QTest::keyClick(list, Qt::Key_Down);
+        clickRow(list, 7);
+        QCOMPARE(chosen.size(), 4);
+        QList<int> rows;
+        for (const QList<QVariant>& arguments : chosen) rows << arguments.first().toInt();
+        QCOMPARE(rows, QList<int>({3, 3, 4, 7}));
     }
 
     // The rank box follows the selected row; the row left keeps its rank.
