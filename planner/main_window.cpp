@@ -5,11 +5,11 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 
 #include "catalog/attributes.h"
 #include "controls/controls.h"
 #include "controls/list_box.h"
+#include "planner/credits_button.h"
 
 namespace planner {
 
@@ -57,20 +57,6 @@ const QFont& noticeFont() {
     return font;
 }
 
-// The credits button's caption: the author and the testers, then the live-stream room and
-// the address that a click opens, shortened in the middle when it would not fit the button.
-QString creditsCaption(const QPushButton* button, const QString& streamPageAddress) {
-    const QString room = QStringLiteral("直播间：示例直播间　");
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const int lineWidth =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const QFontMetrics metrics = button->fontMetrics();
-    const QString address = metrics.elidedText(streamPageAddress, Qt::ElideMiddle,
-                                               lineWidth - metrics.horizontalAdvance(room));
-    return QStringLiteral("作者：示例作者　测试：示例测试组\n") + room + address;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& streamPageAddress, QWidget* parent) : QWidget(parent) {
@@ -103,9 +89,8 @@ void MainWindow::buildNoticeStrip(const QString& streamPageAddress) {
     highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::Highlight));
     groupNotice->setPalette(highlighted);
 
-    QPushButton* credits = makeButton(this, "Command3", QString(), {10560, 360, 5175, 495});
-    credits->setText(creditsCaption(credits, streamPageAddress));
-    credits->setCursor(Qt::UpArrowCursor);
+    auto* credits = place(new CreditsButton(this), "Command3", {10560, 360, 5175, 495});
+    credits->showAddress(streamPageAddress);
     connect(credits, &QPushButton::clicked, this, &MainWindow::streamPageRequested);
 }
 

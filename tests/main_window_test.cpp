@@ -96,48 +96,32 @@ class ShowAndHideLog : public QObject {
     const QWidget* old_;
 };
 
-// Whether each line of a button's caption fits between its edges.
-bool fitsItsButton(const QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect contents =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    for (const QString& line : button->text().split('\n')) {
-        if (button->fontMetrics().horizontalAdvance(line) > contents.width()) return false;
-    }
-    return true;
-}
-
-// The pixel columns of a box in which its text leaves ink: those that differ from the same
-// box painted without text.
-int inkColumns(QLineEdit* box) {
-    const QString text = box->text();
-    const QImage withText = box->grab().toImage();
-    box->setText(QString());
-    const QImage withoutText = box->grab().toImage();
-    box->setText(text);
-    int columns = 0;
-    for (int x = 0; x < withText.width(); ++x) {
-        for (int y = 0; y < withText.height(); ++y) {
-            if (withText.pixel(x, y) != withoutText.pixel(x, y)) {
-                ++columns;
-                break;
-            }
+// The size of the area in which a control's text leaves ink: the pixels that differ from
+// the same control painted without text.
+template <typename Control>
+QSize inkSize(Control* control) {
+    const QString text = control->text();
+    const QImage withText = control->grab().toImage();
+    control->setText(QString());
+    const QImage withoutText = control->grab().toImage();
+    control->setText(text);
+    QRect ink;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != withoutText.pixel(x, y)) ink |= QRect(x, y, 1, 1);
         }
     }
-    return columns;
+    return ink.size();
 }
 
-// The same, for the box's text in a disabled box wide enough to cut nothing off.
-int inkColumnsUnclipped(const QLineEdit* box) {
-    QWidget parent;
-    auto* wide = new QLineEdit(box->text(), &parent);
-    wide->setEnabled(false);
-    wide->setGeometry(0, 0, 200, box->height());
-    parent.resize(wide->size());
-    parent.setAttribute(Qt::WA_DontShowOnScreen);
-    parent.show();
-    return inkColumns(wide);
+// The same with the control made large enough to cut nothing off.
+template <typename Control>
+QSize inkSizeUncut(Control* control) {
+    const QSize size = control->size();
+    control->resize(size + QSize(200, 100));
+    const QSize ink = inkSize(control);
+    control->resize(size);
+    return ink;
 }
 
 }  // namespace
@@ -573,9 +557,9 @@ class MainWindowTest : public WindowTest {
         if (!credits) return;
         const QStringList lines = credits->text().split('\n');
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], "作者：示例作者　测试：示例测试组");
-        QCOMPARE(lines[1], "直播间：示例直播间　" + QString(app::kStreamPageAddress));
-        QVERIFY(fitsItsButton(credits));
+        QCOMPARE(lines[0], "作者：示例作者　测试：示例测试组　直播间：示例直播间");
+        QCOMPARE(lines[1], QString(app::kStreamPageAddress));
+        QCOMPARE(inkSize(credits), inkSizeUncut(credits));
     }
 
     void creditsButtonShortensAnAddressTooLongForIt() {
@@ -584,9 +568,9 @@ class MainWindowTest : public WindowTest {
         auto* credits = find<QPushButton>(&window, "Command3");
         if (!credits) return;
         const QString line = credits->text().section('\n', 1);
-        QVERIFY2(line.startsWith("直播间：示例直播间　https://"), qPrintable(line));
+        QVERIFY2(line.startsWith("https://example.org/"), qPrintable(line));
         QVERIFY2(line.endsWith("/stream") && line.contains(QChar(0x2026)), qPrintable(line));
-        QVERIFY(fitsItsButton(credits));
+        QCOMPARE(inkSize(credits), inkSizeUncut(credits));
     }
 
     // Every number box shows its number whole, the widest ones included: "15" in a
@@ -602,7 +586,7 @@ class MainWindowTest : public WindowTest {
         for (const QString& name : numberBoxes()) {
             auto* box = find<QLineEdit>(window, name);
             if (!box) return;
-            QCOMPARE(inkColumns(box), inkColumnsUnclipped(box));
+            QCOMPARE(inkSize(box), inkSizeUncut(box));
         }
     }
 
