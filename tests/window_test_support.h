@@ -21,7 +21,6 @@
 #include <QTest>
 #include <functional>
 #include <memory>
-#include <source_location>
 
 #include "app/app_shell.h"
 
@@ -54,17 +53,24 @@ class WindowTest : public QObject {
     std::unique_ptr<app::AppShell> shell_;
 };
 
-using Where = std::source_location;
+// The line of a test that called a helper: as a helper's default argument, it takes the
+// place of the call. (Clang 14 has no std::source_location.)
+struct Where {
+    explicit Where(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : file(file), line(line) {}
+    const char* file;
+    int line;
+};
 
 // Fails the running test at `where`, the line of the test that called the helper.
 inline void fail(const QString& message, Where where) {
-    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
+    QTest::qFail(qPrintable(message), where.file, where.line);
 }
 
 // The control of `window` named `name`; none, and the test fails, when it has no such
 // control of that type.
 template <typename Control>
-Control* find(const QWidget* window, const QString& name, Where where = Where::current()) {
+Control* find(const QWidget* window, const QString& name, Where where = Where()) {
     Control* control = window ? window->findChild<Control*>(name) : nullptr;
     if (!control) {
         fail(QString("no %1 named %2").arg(Control::staticMetaObject.className(), name), where);
@@ -73,11 +79,11 @@ Control* find(const QWidget* window, const QString& name, Where where = Where::c
 }
 
 // The text a label or a number box shows.
-QString textOf(const QWidget* window, const QString& name, Where where = Where::current());
+QString textOf(const QWidget* window, const QString& name, Where where = Where());
 
 // Whether the named control is visible on screen; whether the named button is checked.
-bool isShown(const QWidget* window, const QString& name, Where where = Where::current());
-bool isChecked(const QWidget* window, const QString& name, Where where = Where::current());
+bool isShown(const QWidget* window, const QString& name, Where where = Where());
+bool isChecked(const QWidget* window, const QString& name, Where where = Where());
 
 // Clicks a button, check box or option button where a user would: on its caption or box.
 inline void click(QAbstractButton* button) {
@@ -93,20 +99,18 @@ inline void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
 }
 
-inline void click(const QWidget* window, const QString& name, Where where = Where::current()) {
+inline void click(const QWidget* window, const QString& name, Where where = Where()) {
     if (QAbstractButton* button = find<QAbstractButton>(window, name, where)) click(button);
 }
 
-void clickTimes(const QWidget* window, const QString& name, int times,
-                Where where = Where::current());
+void clickTimes(const QWidget* window, const QString& name, int times, Where where = Where());
 
 // Clicks row `row` of a list, scrolling it into view first as a user would.
-void clickRow(QListWidget* list, int row, Where where = Where::current());
-void clickRow(const QWidget* window, const QString& listName, int row,
-              Where where = Where::current());
+void clickRow(QListWidget* list, int row, Where where = Where());
+void clickRow(const QWidget* window, const QString& listName, int row, Where where = Where());
 
 QStringList rowsOf(const QListWidget* list);
-QStringList rowsOf(const QWidget* window, const QString& listName, Where where = Where::current());
+QStringList rowsOf(const QWidget* window, const QString& listName, Where where = Where());
 
 // What a window shows of its named controls, by key: a label's, box's or button's text or a
 // frame's caption under the control's name ("Text1"); the rows of a list under "List1[0]",
