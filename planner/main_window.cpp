@@ -20,6 +20,7 @@ using controls::place;
 using controls::qstr;
 using controls::showText;
 using controls::TwipsRect;
+
 namespace {
 
 struct PageInfo {
@@ -100,10 +101,8 @@ void MainWindow::buildPageSelector() {
         auto* selector = place(new QRadioButton(kPages[page].caption, this), "Option" + number,
                                kPages[page].selector);
         selector->setChecked(page == PerksPage);
-        // A page is shown when the choice changes, not on every click of the chosen one.
-        connect(selector, &QRadioButton::toggled, this, [this, page](bool chosen) {
-            if (chosen) showPage(static_cast<Page>(page));
-        });
+        connect(selector, &QRadioButton::clicked, this,
+                [this, page] { choosePage(static_cast<Page>(page)); });
         pageSelectors_[page] = selector;
 
         auto* frame = place(new QGroupBox(kPages[page].caption, this), "Frame" + number, kPageArea);
@@ -142,6 +141,13 @@ void MainWindow::disableNumberBoxes() {
     for (AttributeControls& controls : attributes_) controls.value->setEnabled(false);
     for (AttributeControls& controls : attributes_) controls.freePoints->setEnabled(false);
     for (AttributeControls& controls : attributes_) controls.rank->setEnabled(false);
+}
+
+// A click on the page already shown changes nothing. The click switches the page, not the
+// toggle before it: the button repaints itself at once between the two, and a page switched
+// before that repaint took nearly twice as long to appear.
+void MainWindow::choosePage(Page page) {
+    if (pages_[page]->isHidden()) showPage(page);
 }
 
 void MainWindow::showPage(Page page) {

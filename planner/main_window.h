@@ -66,6 +66,7 @@ class MainWindow : public QWidget {
     void setFocusOrder();
     void disableNumberBoxes();
 
+    void choosePage(Page page);
     void showPage(Page page);
     void stepAttribute(int attribute, bool up);
     void perkRowChosen(int attribute, int perk);

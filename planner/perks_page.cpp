@@ -21,6 +21,7 @@ using controls::makeLabel;
 using controls::makeNumberBox;
 using controls::place;
 using controls::qstr;
+
 namespace {
 
 constexpr int kColumnTop = 960;
