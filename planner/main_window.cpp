@@ -13,7 +13,6 @@
 
 namespace planner {
 
-using controls::makeButton;
 using controls::makeFixedWindow;
 using controls::makeLabel;
 using controls::place;
