@@ -1,7 +1,5 @@
 #include "app/app_shell.h"
 
-#include <QMessageBox>
-
 #include "app/links_config.h"
 #include "app/web_links.h"
 
@@ -63,14 +61,18 @@ void AppShell::showEffectWindow() {
     showInFront(effectWindow_);
 }
 
+// A failed link shows its warning; while that warning is open, the next failure brings it to
+// the front with the newest address instead of opening another.
 void AppShell::openLink(const QString& address) {
     if (openAddress(browser_, address)) return;
-    auto* warning = new QMessageBox(QMessageBox::Warning, "无法打开网页",
-                                    "无法启动浏览器，请手动打开以下网址：\n" + address,
-                                    QMessageBox::Ok, mainWindow_);
-    warning->setAttribute(Qt::WA_DeleteOnClose);
-    warning->setModal(false);
-    warning->show();
+    if (!linkWarning_) {
+        linkWarning_ = new QMessageBox(QMessageBox::Warning, "无法打开网页", QString(),
+                                       QMessageBox::Ok, mainWindow_);
+        linkWarning_->setAttribute(Qt::WA_DeleteOnClose);
+        linkWarning_->setModal(false);
+    }
+    linkWarning_->setText("无法启动浏览器，请手动打开以下网址：\n" + address);
+    showInFront(linkWarning_);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -36,6 +37,7 @@ class AppShell : public QObject {
     QPointer<planner::MainWindow> mainWindow_;
     QPointer<SponsorWindow> sponsorWindow_;
     QPointer<effects::EffectWindow> effectWindow_;
+    QPointer<QMessageBox> linkWarning_;  // shown when the browser cannot be started
 };
 
 }  // namespace app

@@ -2,9 +2,11 @@
 
 #include "app/app_shell.h"
 #include "app/links_config.h"
+#include "app/toolkit_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    app::installToolkitTranslations();
     app::AppShell shell(app::kBrowserPath);
     shell.start();
     return application.exec();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <string_view>
@@ -56,6 +57,11 @@ inline QLineEdit* makeNumberBox(QWidget* parent, const QString& name, const QStr
     // The line edit keeps two pixels of its own inside the frame on each side, which would
     // cut a rank box's digit and a free-points box's "15"; the text takes them back.
     box->setTextMargins(-2, 0, -2, 0);
+    // Disabled, the box keeps its grey look, but its number is drawn dark enough to read
+    // (4.8:1 on the box); the style's own disabled text is too pale for the planner's numbers.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x69, 0x69, 0x69));
+    box->setPalette(palette);
     return box;
 }
 

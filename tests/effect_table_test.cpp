@@ -152,8 +152,8 @@ TEST(EffectTableTest, AsciiColonOnlyInTheTimesOfTheTimedPerks) {
     }
 }
 
-// Each thing the effects name has one wording, for points and resistances the planner's own:
-// the wording that must not appear, then the one the table uses.
+// Each thing the effects name has one wording, the planner's own (mutations are 突变, as on the
+// mutations page): the wording that must not appear, then the one the table uses.
 TEST(EffectTableTest, EachThingHasOneWording) {
     struct Term {
         std::string_view wrong;
@@ -167,6 +167,7 @@ TEST(EffectTableTest, EachThingHasOneWording) {
         {"致残", "残废"},
         {"换弹", "装填"},
         {"染病", "感染疾病"},
+        {"变异", "突变"},
     };
     for (int a = 0; a < catalog::kAttributeCount; ++a) {
         for (std::size_t i = 0; i < catalog::kPerkLists[a].size(); ++i) {

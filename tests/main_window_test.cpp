@@ -8,12 +8,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <algorithm>
+#include <cmath>
 
 #include "app/links_config.h"
+#include "app/toolkit_translations.h"
 #include "app/web_links.h"
 #include "window_test_support.h"
 
@@ -122,6 +128,40 @@ QSize inkSizeUncut(Control* control) {
     const QSize ink = inkSize(control);
     control->resize(size);
     return ink;
+}
+
+// The contrast ratio of two colours, as the web's accessibility guidelines define it.
+double contrastRatio(QRgb first, QRgb second) {
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+               0.0722 * linear(qBlue(colour));
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The contrast of a control's text with what lies under it: its strongest ink pixel against
+// the same pixel of the control painted without text.
+template <typename Control>
+double textContrast(Control* control) {
+    const QString text = control->text();
+    const QImage withText = control->grab().toImage();
+    control->setText(QString());
+    const QImage withoutText = control->grab().toImage();
+    control->setText(text);
+    double strongest = 1.0;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            strongest =
+                std::max(strongest, contrastRatio(withText.pixel(x, y), withoutText.pixel(x, y)));
+        }
+    }
+    return strongest;
 }
 
 }  // namespace
@@ -590,6 +630,18 @@ class MainWindowTest : public WindowTest {
         }
     }
 
+    // Disabled, the boxes keep their grey look, but their numbers must still be easy to read.
+    void numberBoxesAreDrawnReadably() {
+        QWidget* window = mainWindow();
+        for (const QString& name : numberBoxes()) {
+            auto* box = find<QLineEdit>(window, name);
+            if (!box) return;
+            QVERIFY(!box->isEnabled());
+            const double contrast = textContrast(box);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString("%1: %2:1").arg(name).arg(contrast)));
+        }
+    }
+
     void sponsorWindowShowsItsPicture() {
         QWidget* window = mainWindow();
 
@@ -679,6 +731,56 @@ class MainWindowTest : public WindowTest {
         click(window, "Command1p");
         QCOMPARE(textOf(window, "Text1"), "3");
         QVERIFY(warning->isVisible());
+    }
+
+    // Failed links share one warning: each failure brings it to the front with its address.
+    void failedWebLinksShareOneWarning() {
+        QWidget* window = mainWindow();
+        for (int press = 0; press < 3; ++press) click(window, "Command3");
+        QList<QMessageBox*> boxes = messageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QPointer<QMessageBox> warning = boxes.first();
+        QVERIFY(QTest::qWaitForWindowExposed(warning));
+        QVERIFY(warning->text().contains(app::kStreamPageAddress));
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        click(window, "Command4");
+        QCOMPARE(messageBoxes(), QList<QMessageBox*>{warning.data()});
+        QCOMPARE(warning->text(),
+                 QString("无法启动浏览器，请手动打开以下网址：\n") + app::kCommunityPageAddress);
+        QTRY_COMPARE(QApplication::activeWindow(), warning.data());
+
+        // Once closed, the next failure opens a warning again.
+        QVERIFY(warning->close());
+        QTRY_VERIFY(warning.isNull());
+        click(window, "Command3");
+        boxes = messageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->isVisible());
+        QVERIFY(boxes.first()->text().contains(app::kStreamPageAddress));
+    }
+
+    // The toolkit's own texts are Chinese too; without the translation they stay English.
+    void toolkitTextsAreInChinese() {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        QCOMPARE(app::installToolkitTranslations(empty.path()), nullptr);
+        QCOMPARE(QScrollBar::tr("Scroll here"), "Scroll here");
+
+        QTranslator* translator = app::installToolkitTranslations();
+        QVERIFY(translator);
+        const auto uninstall = qScopeGuard([translator] {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        });
+        QCOMPARE(QScrollBar::tr("Scroll here"), "滚动至此");
+        click(mainWindow(), "Command3");
+        const QList<QMessageBox*> boxes = messageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QAbstractButton* ok = boxes.first()->button(QMessageBox::Ok);
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), "确定");
     }
 
     void openAddressStartsAnExistingProgram() {
