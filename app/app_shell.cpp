@@ -6,6 +6,14 @@
 namespace app {
 namespace {
 
+// The windows the shell creates are deleted when closed: closing the main window ends it,
+// and the effect and sponsor windows are made anew the next time they are asked for.
+template <typename Window>
+Window* deletedOnClose(Window* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
 // Shows a window, or brings the one already shown to the front.
 void showInFront(QWidget* window) {
     window->show();
@@ -28,7 +36,7 @@ void AppShell::start() {
 }
 
 void AppShell::createMainWindow() {
-    mainWindow_ = new planner::MainWindow(kStreamPageAddress);
+    mainWindow_ = deletedOnClose(new planner::MainWindow(kStreamPageAddress));
     connect(mainWindow_, &planner::MainWindow::resetRequested, this, &AppShell::reset);
     connect(mainWindow_, &planner::MainWindow::sponsorWindowRequested, this,
             &AppShell::showSponsorWindow);
@@ -52,12 +60,12 @@ void AppShell::reset() {
 }
 
 void AppShell::showSponsorWindow() {
-    if (!sponsorWindow_) sponsorWindow_ = new SponsorWindow;
+    if (!sponsorWindow_) sponsorWindow_ = deletedOnClose(new SponsorWindow);
     showInFront(sponsorWindow_);
 }
 
 void AppShell::showEffectWindow() {
-    if (!effectWindow_) effectWindow_ = new effects::EffectWindow;
+    if (!effectWindow_) effectWindow_ = deletedOnClose(new effects::EffectWindow);
     showInFront(effectWindow_);
 }
 

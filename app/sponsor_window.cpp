@@ -29,7 +29,6 @@ SponsorWindow::SponsorWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
     setWindowTitle("资助【Tamsel】");
     controls::makeFixedWindow(this, 5055, 6105);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* label = new QLabel(this);
     label->setObjectName("Picture");

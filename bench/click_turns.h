@@ -42,6 +42,7 @@ struct Cycle {
 
 // Records which of the watched controls were painted.
 class PaintWatch : public QObject {
+    Q_OBJECT
   public:
     // Watches the control, or for a list the viewport its rows are painted in; returns what
     // is watched.

@@ -18,6 +18,7 @@ namespace bench {
 // painted window. The report is one line, "painted", on standard output; the process then
 // ends at once, so nothing after that moment counts towards its time.
 class FirstPaintReport : public QObject {
+    Q_OBJECT
   public:
     explicit FirstPaintReport(QApplication& application) { application.installEventFilter(this); }
 

@@ -22,8 +22,7 @@ struct DerivedRate {
     int perPoint;
 };
 
-// One attribute: the letter that names its bonus labels (Labels1, Labelp2, ...), its
-// caption, and the derived value that moves with it, if any.
+// One attribute: its letter, its caption, and the derived value that moves with it, if any.
 struct AttributeInfo {
     char letter;
     std::string_view caption;
@@ -31,13 +30,13 @@ struct AttributeInfo {
 };
 
 inline constexpr std::array<AttributeInfo, kAttributeCount> kAttributes = {{
-    {'s', "S 力量", DerivedRate{Stat::CarryWeight, 5}},
-    {'p', "P 感知", std::nullopt},
-    {'e', "E 耐力", DerivedRate{Stat::HitPoints, 5}},
-    {'c', "C 魅力", std::nullopt},
-    {'i', "I 智力", std::nullopt},
-    {'a', "A 敏捷", DerivedRate{Stat::ActionPoints, 10}},
-    {'l', "L 幸运", std::nullopt},
+    {'S', "S 力量", DerivedRate{Stat::CarryWeight, 5}},
+    {'P', "P 感知", std::nullopt},
+    {'E', "E 耐力", DerivedRate{Stat::HitPoints, 5}},
+    {'C', "C 魅力", std::nullopt},
+    {'I', "I 智力", std::nullopt},
+    {'A', "A 敏捷", DerivedRate{Stat::ActionPoints, 10}},
+    {'L', "L 幸运", std::nullopt},
 }};
 
 }  // namespace catalog

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace catalog {
 
 inline constexpr int kAttributeCount = 7;
@@ -36,8 +34,5 @@ constexpr Field derivedValue(Stat stat) {
 constexpr Field derivedBonus(Stat stat, Column column) {
     return {Field::Kind::DerivedBonus, static_cast<int>(stat), column};
 }
-
-// The control name of the label that shows a field: "Labels3", "Labelfz", "Labelhp2".
-std::string fieldName(Field field);
 
 }  // namespace catalog

@@ -26,11 +26,10 @@ EffectWindow::EffectWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form3");
     setWindowTitle("Perk效果说明（部分由于资料缺乏以及翻译问题不准确，欢迎指正）");
     controls::makeFixedWindow(this, 10530, 8235);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
         const QString number = QString::number(attribute + 1);
-        const QChar letter = QChar(catalog::kAttributes[attribute].letter).toUpper();
+        const QChar letter(catalog::kAttributes[attribute].letter);
         const auto [left, width] = kSelectorSpans[attribute];
         selectors_[attribute] =
             place(new QRadioButton(letter, this), "Option" + number, {left, 120, width, 255});

@@ -6,6 +6,7 @@
 
 #include "catalog/attributes.h"
 #include "controls/controls.h"
+#include "planner/label_names.h"
 #include "planner/main_window.h"
 
 namespace planner {
@@ -63,7 +64,7 @@ void MainWindow::buildAttributePanel() {
         const QString number = QString::number(attribute + 1);
         const int top = kAttributeRowTops[attribute];
         AttributeControls& controls = attributes_[attribute];
-        makeLabel(this, QString("Label") + info.letter, qstr(info.caption), {240, top, 615, 255});
+        makeLabel(this, attributeLabelName(attribute), qstr(info.caption), {240, top, 615, 255});
         controls.stepDown = makeButton(this, "Command" + number + "m", "-", {960, top, 255, 270});
         controls.value = makeNumberBox(this, "Text" + number, "1", {1320, top, 375, 270});
         controls.stepUp = makeButton(this, "Command" + number + "p", "+", {1800, top, 255, 270});
@@ -97,8 +98,7 @@ void MainWindow::buildAttributePanel() {
 
 void MainWindow::buildBonusGrid() {
     const auto addFieldLabel = [this](Field field, TwipsRect rect) {
-        QLabel* label = makeLabel(this, QString::fromStdString(catalog::fieldName(field)),
-                                  qstr(model_.fieldText(field)), rect);
+        QLabel* label = makeLabel(this, fieldLabelName(field), qstr(model_.fieldText(field)), rect);
         fieldLabels_.emplace_back(field, label);
     };
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {

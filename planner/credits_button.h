@@ -7,6 +7,7 @@ namespace planner {
 // The button that names the author, the testers and the live-stream room, and gives the
 // address that a click opens.
 class CreditsButton : public QPushButton {
+    Q_OBJECT
   public:
     explicit CreditsButton(QWidget* parent);
 

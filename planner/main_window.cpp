@@ -35,8 +35,10 @@ constexpr PageInfo kPages[] = {
 constexpr TwipsRect kPageArea = {4080, 1080, 11655, 7935};
 
 // The notice strip's serif face: SimSun where installed, else an installed Chinese serif.
-// Only installed families are asked for, so Qt never has to resolve font aliases.
-QFont findNoticeFont() {
+// Only installed families are asked for, so Qt never has to resolve font aliases. The
+// lookup is only slow the first time, when it fills Qt's font database, which the window's
+// first text would fill anyway.
+QFont noticeFont() {
     QFont font;
     const QStringList installed = QFontDatabase::families();
     for (const char* family : {"SimSun", "宋体", "Noto Serif CJK SC"}) {
@@ -51,19 +53,12 @@ QFont findNoticeFont() {
     return font;
 }
 
-// Looked up once: the installed families do not change while the program runs.
-const QFont& noticeFont() {
-    static const QFont font = findNoticeFont();
-    return font;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& streamPageAddress, QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Vostrel属性Perk加点模拟器v1.1.10（正式版）");
     makeFixedWindow(this, 16035, 9075);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     buildNoticeStrip(streamPageAddress);
     buildPageSelector();

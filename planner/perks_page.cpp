@@ -9,6 +9,7 @@
 #include "catalog/perks.h"
 #include "controls/controls.h"
 #include "controls/list_box.h"
+#include "planner/label_names.h"
 #include "planner/main_window.h"
 #include "planner/perk_row_delegate.h"
 #include "planner/slanted_line.h"
@@ -60,7 +61,7 @@ void MainWindow::buildPerkColumn(QGroupBox* page, int attribute) {
     AttributeControls& controls = attributes_[attribute];
 
     const QPoint head = kColumnHeads[attribute];
-    makeLabel(page, QString("Label") + info.letter, qstr(info.caption),
+    makeLabel(page, attributeLabelName(attribute), qstr(info.caption),
               {head.x(), head.y(), 615, 255});
     controls.rankDown = makeButton(page, "Command1" + number + "m", "-", {x, kColumnTop, 255, 270});
     controls.rank = makeNumberBox(page, "Text1" + number, "0", {x + 360, kColumnTop, 180, 270});

@@ -34,8 +34,16 @@ const Field kActionPoints = catalog::derivedValue(Stat::ActionPoints);
 Field bonus(int attribute, Column column) {
     return catalog::attributeBonus(attribute, column);
 }
+
+// A field by the name of the label that shows it: "Labels3", "Labelfz", "Labelhp2".
 std::string name(Field field) {
-    return catalog::fieldName(field);
+    constexpr const char* kStatNames[] = {"fz", "hp", "ap"};
+    const std::string column = std::to_string(static_cast<int>(field.column) + 1);
+    if (field.kind == Field::Kind::AttributeBonus) {
+        return std::string("Label") + "special"[field.index] + column;
+    }
+    const std::string stat = std::string("Label") + kStatNames[field.index];
+    return field.kind == Field::Kind::DerivedValue ? stat : stat + column;
 }
 
 int perkCount(int attribute) {

@@ -1,4 +1,4 @@
-// The stored tables: perk lists, perk row texts, label names and mutation captions.
+// The stored tables: perk lists, perk row texts and mutation captions.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,9 +12,7 @@
 
 namespace {
 
-using catalog::Column;
 using catalog::kPerkLists;
-using catalog::Stat;
 
 constexpr int S = 0, P = 1, E = 2, C = 3, I = 4, A = 5, L = 6;
 
@@ -116,17 +114,6 @@ TEST(PerkItemTextTest, OnlyTheRankDigitChangesWhateverTheName) {
             EXPECT_EQ(rowText(row.attribute, row.perk, rank), expected);
         }
     }
-}
-
-TEST(FieldNameTest, LabelsOfBonusesAndDerivedValues) {
-    EXPECT_EQ(catalog::fieldName(catalog::attributeBonus(S, Column::Night)), "Labels3");
-    EXPECT_EQ(catalog::fieldName(catalog::attributeBonus(L, Column::Permanent)), "Labell1");
-    EXPECT_EQ(catalog::fieldName(catalog::attributeBonus(A, Column::Grouped)), "Labela4");
-    EXPECT_EQ(catalog::fieldName(catalog::derivedValue(Stat::CarryWeight)), "Labelfz");
-    EXPECT_EQ(catalog::fieldName(catalog::derivedValue(Stat::ActionPoints)), "Labelap");
-    EXPECT_EQ(catalog::fieldName(catalog::derivedBonus(Stat::HitPoints, Column::Day)), "Labelhp2");
-    EXPECT_EQ(catalog::fieldName(catalog::derivedBonus(Stat::CarryWeight, Column::Grouped)),
-              "Labelfz4");
 }
 
 TEST(MutationsTest, CaptionsKeepTheirInnerSpaces) {

@@ -19,8 +19,10 @@
 #include <cmath>
 
 #include "app/links_config.h"
+#include "app/sponsor_window.h"
 #include "app/toolkit_translations.h"
 #include "app/web_links.h"
+#include "effects/effect_window.h"
 #include "window_test_support.h"
 
 using namespace window_test;
@@ -80,6 +82,7 @@ void changeTheBuild(QWidget* window) {
 // How a top-level "Form1" window is shown and hidden, in order: the one given is "old",
 // any other "new".
 class ShowAndHideLog : public QObject {
+    Q_OBJECT
   public:
     explicit ShowAndHideLog(const QWidget* old) : old_(old) { qApp->installEventFilter(this); }
     ~ShowAndHideLog() override { qApp->removeEventFilter(this); }
@@ -807,6 +810,23 @@ class MainWindowTest : public WindowTest {
         // Once its one file is there, touch has made every file it will make.
         QTRY_VERIFY(QFile::exists(directory.filePath("whole; touch split")));
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{"whole; touch split"});
+    }
+
+    // Only the shell has its windows deleted on close: a window held by value is hidden by
+    // its close and lives on to the end of its scope.
+    void windowsHeldByValueOutliveTheirClose() {
+        planner::MainWindow mainByValue(app::kStreamPageAddress);
+        effects::EffectWindow effectsByValue;
+        app::SponsorWindow sponsorByValue;
+        const QList<QWidget*> windows = {&mainByValue, &effectsByValue, &sponsorByValue};
+        for (QWidget* window : windows) {
+            QVERIFY2(!window->testAttribute(Qt::WA_DeleteOnClose),
+                     qPrintable(window->objectName()));
+            window->show();
+            QVERIFY(window->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(window->isHidden());
+        }
     }
 
     void closingTheMainWindowKeepsTheSponsorWindowOpen() {
