@@ -74,9 +74,8 @@ void AppShell::showEffectWindow() {
 void AppShell::openLink(const QString& address) {
     if (openAddress(browser_, address)) return;
     if (!linkWarning_) {
-        linkWarning_ = new QMessageBox(QMessageBox::Warning, "无法打开网页", QString(),
-                                       QMessageBox::Ok, mainWindow_);
-        linkWarning_->setAttribute(Qt::WA_DeleteOnClose);
+        linkWarning_ = deletedOnClose(new QMessageBox(QMessageBox::Warning, "无法打开网页",
+                                                      QString(), QMessageBox::Ok, mainWindow_));
         linkWarning_->setModal(false);
     }
     linkWarning_->setText("无法启动浏览器，请手动打开以下网址：\n" + address);
