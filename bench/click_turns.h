@@ -77,8 +77,6 @@ class ClicksInTurns {
     std::string pointerAway() const;
     QPoint pointerRest() const { return pointerRest_; }
 
-    const planner::MainWindow& plannerWindow() const { return window_; }
-
     // What each click of the cycle changes, in words (see describe()).
     const std::vector<std::string>& changes() const { return descriptions_; }
 

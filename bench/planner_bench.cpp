@@ -55,6 +55,9 @@ enum Probe { PlannerProbe, TextsProbe, LabelProbe, kProbeCount };
 constexpr const char* kProbePrograms[kProbeCount] = {
     "perkplanner_startup_probe", "texts_floor_startup_probe", "floor_startup_probe"};
 
+// The start-up figures: the planner beside the program of the same texts, then beside the
+// program of one label.
+enum StartUpFigure { WallToTexts, CpuToTexts, WallToLabel, CpuToLabel, MemoryToLabel };
 constexpr const char* kStartUpFigures[] = {
     "start-up, wall time, beside the same texts", "start-up, CPU time, beside the same texts",
     "start-up, wall time, beside one label", "start-up, CPU time, beside one label",
@@ -127,7 +130,7 @@ std::vector<std::string> probeEnvironment() {
     return environment;
 }
 
-Figure& startUpFigure(int figure, Unit unit, Target target) {
+Figure& startUpFigure(StartUpFigure figure, Unit unit, Target target) {
     return bench::figures().get(kStartUpFigures[figure], unit, target);
 }
 
@@ -139,11 +142,12 @@ void BM_StartUp(benchmark::State& state) {
     const std::vector<std::string> environment = probeEnvironment();
     const Target toTexts{Target::RatioAtMost, kStartUpRatio};
     const Target toLabel{Target::RatioAtMost, kStartUpRatioToLabel};
-    Figure& wallToTexts = startUpFigure(0, Unit::Milliseconds, toTexts);
-    Figure& cpuToTexts = startUpFigure(1, Unit::Milliseconds, toTexts);
-    Figure& wallToLabel = startUpFigure(2, Unit::Milliseconds, toLabel);
-    Figure& cpuToLabel = startUpFigure(3, Unit::Milliseconds, toLabel);
-    Figure& memory = startUpFigure(4, Unit::MiB, {Target::DifferenceAtMost, kMemoryAboveLabelMiB});
+    Figure& wallToTexts = startUpFigure(WallToTexts, Unit::Milliseconds, toTexts);
+    Figure& cpuToTexts = startUpFigure(CpuToTexts, Unit::Milliseconds, toTexts);
+    Figure& wallToLabel = startUpFigure(WallToLabel, Unit::Milliseconds, toLabel);
+    Figure& cpuToLabel = startUpFigure(CpuToLabel, Unit::Milliseconds, toLabel);
+    Figure& memory =
+        startUpFigure(MemoryToLabel, Unit::MiB, {Target::DifferenceAtMost, kMemoryAboveLabelMiB});
     int turn = 0;
     for (auto _ : state) {
         bench::ProcessFigures runs[kProbeCount];
