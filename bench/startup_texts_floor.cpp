@@ -92,9 +92,10 @@ void addPerksPage(QWidget* window) {
         addNumberBox(page, "0", x + 24, 64, 12);
         addNumberBox(page, "1", x + 56, 64, 17);
         addButton(page, "+", x + 80, 64, 17, 18);
-        auto* list = put(new QListWidget(page), x, 88, 97, 376);
+        QStringList rows;
         for (const catalog::Perk& perk : catalog::kPerkLists[attribute])
-            list->addItem(qstr(catalog::perkItemText(perk, 0)));
+            rows << qstr(catalog::perkItemText(perk, 0));
+        put(new QListWidget(page), x, 88, 97, 376)->addItems(rows);
     }
     addButton(page, "查看Perk说明", 648, 472, 97, 33);
 }
