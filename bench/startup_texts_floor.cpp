@@ -18,10 +18,6 @@
 
 namespace {
 
-QString qstr(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <typename Control>
 Control* put(Control* control, int x, int y, int width, int height) {
     control->setGeometry(x, y, width, height);
@@ -59,7 +55,7 @@ void addAttributePanel(QWidget* window) {
     addLabel(window, "常驻加成 白天 夜晚 组队", 128, 48, 145);
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
         const int y = 72 + 32 * attribute;
-        addLabel(window, qstr(catalog::kAttributes[attribute].caption), 16, y, 41);
+        addLabel(window, QString::fromUtf8(catalog::kAttributes[attribute].caption), 16, y, 41);
         addButton(window, "-", 64, y, 17, 18);
         addNumberBox(window, "1", 88, y, 25);
         addButton(window, "+", 120, y, 17, 18);
@@ -87,14 +83,14 @@ void addPerksPage(QWidget* window) {
     auto* page = put(new QGroupBox("Perks", window), 272, 72, 777, 529);
     for (int attribute = 0; attribute < catalog::kAttributeCount; ++attribute) {
         const int x = 24 + 104 * attribute;
-        addLabel(page, qstr(catalog::kAttributes[attribute].caption), x + 24, 24, 41);
+        addLabel(page, QString::fromUtf8(catalog::kAttributes[attribute].caption), x + 24, 24, 41);
         addButton(page, "-", x, 64, 17, 18);
         addNumberBox(page, "0", x + 24, 64, 12);
         addNumberBox(page, "1", x + 56, 64, 17);
         addButton(page, "+", x + 80, 64, 17, 18);
         QStringList rows;
         for (const catalog::Perk& perk : catalog::kPerkLists[attribute])
-            rows << qstr(catalog::perkItemText(perk, 0));
+            rows << QString::fromUtf8(catalog::perkItemText(perk, 0));
         put(new QListWidget(page), x, 88, 97, 376)->addItems(rows);
     }
     addButton(page, "查看Perk说明", 648, 472, 97, 33);
