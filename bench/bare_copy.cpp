@@ -82,6 +82,15 @@ QWidget* bareLike(const QWidget* source, QWidget* parent) {
     return new QWidget(parent);
 }
 
+// Gives the copy's rows the sizes that the window's rows were given, if any, so that
+// neither list measures row texts that the other does not.
+void copyRowSizes(const QListWidget* from, QListWidget* to) {
+    for (int row = 0; row < from->count(); ++row) {
+        const QVariant size = from->item(row)->data(Qt::SizeHintRole);
+        if (size.isValid()) to->item(row)->setSizeHint(size.toSize());
+    }
+}
+
 void copyControls(const QWidget* from, QWidget* to) {
     for (const QWidget* source : childControls(from)) {
         QWidget* copy = bareLike(source, to);
@@ -89,8 +98,11 @@ void copyControls(const QWidget* from, QWidget* to) {
         copy->setGeometry(source->geometry());
         copy->setEnabled(source->isEnabled());
         show(copy, shownBy(source));
-        auto* list = qobject_cast<QListWidget*>(copy);
-        if (list) list->setCurrentRow(qobject_cast<const QListWidget*>(source)->currentRow());
+        if (auto* list = qobject_cast<QListWidget*>(copy)) {
+            const auto* original = qobject_cast<const QListWidget*>(source);
+            copyRowSizes(original, list);
+            list->setCurrentRow(original->currentRow());
+        }
         if (qobject_cast<const QGroupBox*>(source)) copyControls(source, copy);
     }
 }

@@ -49,8 +49,8 @@ std::string describe(const std::vector<Change>& changes, const std::vector<QWidg
 void showChanges(const std::vector<Change>& changes, const std::vector<QWidget*>& controls);
 
 // A window of the same size, title and controls, each control of the plain Qt class it is
-// (or derives from), in the same place and showing the same; without the window's fonts,
-// palettes, item delegates, row sizes or handlers.
+// (or derives from), in the same place and showing the same, its list rows of the sizes the
+// window gave its rows; without the window's fonts, palettes, item delegates or handlers.
 std::unique_ptr<QWidget> bareCopyOf(QWidget* window);
 
 }  // namespace bench

@@ -4,10 +4,12 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 
 namespace bench {
@@ -47,6 +49,10 @@ double timedClick(QAbstractButton* button, bool painted) {
 
 }  // namespace
 
+std::string pointText(QPoint point) {
+    return "(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")";
+}
+
 void settle() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 }
@@ -73,6 +79,11 @@ std::string ClicksInTurns::start() {
     copy_->move(window_.frameGeometry().right() + 16, 0);
     copy_->show();
     if (!QTest::qWaitForWindowExposed(copy_.get())) return "the bare copy was not shown";
+    pointerRest_ = {
+        0, std::max(window_.frameGeometry().bottom(), copy_->frameGeometry().bottom()) + 40};
+    QCursor::setPos(pointerRest_);
+    settle();
+    if (std::string failure = pointerAway(); !failure.empty()) return failure;
     sides_[Planner] = sideOf(&window_);
     sides_[BareCopy] = sideOf(copy_.get());
     if (std::string failure = recordChanges(); !failure.empty()) return failure;
@@ -96,6 +107,15 @@ std::optional<double> ClicksInTurns::click(Window window, size_t step, bool pain
         }
     }
     return ms;
+}
+
+std::string ClicksInTurns::pointerAway() const {
+    const QPoint at = QCursor::pos();
+    if (at == pointerRest_ && !window_.frameGeometry().contains(at) &&
+        !copy_->frameGeometry().contains(at))
+        return {};
+    return "the pointer is at " + pointText(at) + ", not at " + pointText(pointerRest_) +
+           " below both windows";
 }
 
 bool ClicksInTurns::backAtStart() const {

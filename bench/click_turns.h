@@ -4,6 +4,7 @@
 // same cycle of clicks, each click timed with or without its painting.
 
 #include <QObject>
+#include <QPoint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,6 +23,9 @@ namespace bench {
 // item views' zero-timer layouts, and the paints and backing store flushes they request.
 void settle();
 
+// "(x, y)".
+std::string pointText(QPoint point);
+
 // One click of a cycle.
 struct Step {
     const char* control;  // the name of the button, box or option clicked
@@ -29,13 +33,13 @@ struct Step {
     // The model's part of the click, on a copy of the window's model; false when the model
     // refuses it. Null when the click does no work in the model.
     bool (*model)(planner::BuildModel&);
-    double targetMs;  // painted within
 };
 
 // Clicks that bring the window back to where they started, so that every cycle starts from
 // the same state; `prepare` brings the window there first and returns what went wrong, if
 // anything.
 struct Cycle {
+    const char* name;  // the table's name for the model's part of all its clicks
     std::string (*prepare)(planner::MainWindow&);
     std::vector<Step> steps;
 };
@@ -63,12 +67,16 @@ class ClicksInTurns {
 
     explicit ClicksInTurns(const Cycle& cycle) : cycle_(cycle), window_(app::kStreamPageAddress) {}
 
-    // Shows and prepares the planner's window, shows its bare copy beside it, clicks the
-    // cycle once through on both to learn what each click changes, then once more painted
-    // to warm them up. Returns what went wrong, if anything.
+    // Shows and prepares the planner's window, shows its bare copy beside it, moves the
+    // pointer out of both, clicks the cycle once through on both to learn what each click
+    // changes, then once more painted to warm them up. Returns what went wrong, if anything.
     std::string start();
 
-    const planner::MainWindow& plannerWindow() const { return window_; }
+    // What is wrong when the pointer is not where start() left it, below both windows: a
+    // window under the pointer is asked where it is whenever a control under it is shown or
+    // hidden, and its controls repaint as the pointer enters and leaves them.
+    std::string pointerAway() const;
+    QPoint pointerRest() const { return pointerRest_; }
 
     // What each click of the cycle changes, in words (see describe()).
     const std::vector<std::string>& changes() const { return descriptions_; }
@@ -103,6 +111,7 @@ class ClicksInTurns {
     size_t copyStep_ = 0;                       // the step that the copy's next click makes
     PaintWatch watch_;
     std::vector<Shown> start_;
+    QPoint pointerRest_;
 };
 
 }  // namespace bench

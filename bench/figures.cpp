@@ -13,8 +13,10 @@ std::string printed(const char* format, double value) {
     return text;
 }
 
-// A time in the unit that suits it: microseconds below a millisecond.
+// A time in the unit that suits it: nanoseconds below a microsecond, microseconds below a
+// millisecond.
 std::string timeText(double ms) {
+    if (ms < 0.001) return printed("%.1f ns", ms * 1e6);
     if (ms < 0.01) return printed("%.2f us", ms * 1e3);
     if (ms < 1) return printed("%.0f us", ms * 1e3);
     if (ms < 100) return printed("%.2f ms", ms);
@@ -74,8 +76,6 @@ std::string Figure::format(double value) const {
 
 bool Figure::holds() const {
     switch (target_.kind) {
-    case Target::AtMost:
-        return median(planner_) <= target_.limit;
     case Target::RatioAtMost:
     case Target::DifferenceAtMost:
         return !floor_.empty() && median(turns()) <= target_.limit;
@@ -87,8 +87,6 @@ bool Figure::holds() const {
 
 std::string Figure::targetText() const {
     switch (target_.kind) {
-    case Target::AtMost:
-        return "<= " + format(target_.limit);
     case Target::RatioAtMost:
         return printed("<= %.1f x floor", target_.limit);
     case Target::DifferenceAtMost:

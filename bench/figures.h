@@ -11,9 +11,9 @@ namespace bench {
 
 // What a figure is held to.
 struct Target {
-    enum Kind { None, AtMost, RatioAtMost, DifferenceAtMost };
+    enum Kind { None, RatioAtMost, DifferenceAtMost };
     Kind kind = None;
-    double limit = 0;  // in the figure's unit, or as a ratio
+    double limit = 0;  // a ratio, or a difference in the figure's unit
 };
 
 enum class Unit { Milliseconds, MiB };

@@ -1,11 +1,12 @@
-// What a user of the planner waits for, each beside a floor that does the same kind of work
-// with the toolkit alone, in turns in one run:
-//  - start-up and memory: the planner as a whole process, from exec to its first painted
-//    window, beside a program that shows one label of Chinese text in a window of the same
-//    size (startup_planner.cpp, startup_floor.cpp);
-//  - each click: the model's part alone, the window's click, and the click until what it
-//    changed is painted, beside the same click on a copy of the window built of bare
-//    controls (bare_copy.h).
+// What a user of the planner waits for, each as a ratio to a floor that does the same kind of
+// work with the toolkit alone, taken in turns in one run:
+//  - start-up: the planner as a whole process, from exec to its first painted window, beside
+//    a program that shows the same texts in bare controls (startup_texts_floor.cpp); start-up
+//    and memory also beside a program that shows one label of Chinese text in a window of the
+//    same size (startup_floor.cpp);
+//  - each click: the window's click, and the click until what it changed is painted, beside
+//    the same click on a copy of the window built of bare controls (bare_copy.h); and the
+//    model's part of the clicks alone, in Google Benchmark's loop.
 // The run ends with one table: figure, planner, floor, comparison, target, whether it holds.
 
 #include <benchmark/benchmark.h>
@@ -15,11 +16,11 @@
 #include <QApplication>
 #include <QListWidget>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -42,14 +43,25 @@ using bench::Figure;
 using bench::Step;
 using bench::Target;
 using bench::Unit;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kStartUpTurns = 30;
-constexpr const char* kStartUpFigures[] = {"start-up, wall time (exec to painted)",
-                                           "start-up, CPU time (exec to painted)",
-                                           "start-up, peak memory"};
-constexpr double kClickTargetMs = 2;
-constexpr double kSummaryTargetMs = 10;
+constexpr double kStartUpRatio = 1.1;         // to the program that shows the same texts
+constexpr double kStartUpRatioToLabel = 1.5;  // to the program that shows one label
+constexpr double kMemoryAboveLabelMiB = 15;
+constexpr double kClickRatio = 1.1;
+
+// The start-up probes: the planner, the program of the same texts, the one of one label.
+enum Probe { PlannerProbe, TextsProbe, LabelProbe, kProbeCount };
+constexpr const char* kProbePrograms[kProbeCount] = {
+    "perkplanner_startup_probe", "texts_floor_startup_probe", "floor_startup_probe"};
+
+// The start-up figures: the planner beside the program of the same texts, then beside the
+// program of one label.
+enum StartUpFigure { WallToTexts, CpuToTexts, WallToLabel, CpuToLabel, MemoryToLabel };
+constexpr const char* kStartUpFigures[] = {
+    "start-up, wall time, beside the same texts", "start-up, CPU time, beside the same texts",
+    "start-up, wall time, beside one label", "start-up, CPU time, beside one label",
+    "start-up, peak memory, beside one label"};
 
 // ---------------------------------------------------------------------------------------
 // Set-up shared by the benchmarks
@@ -74,10 +86,6 @@ std::unique_ptr<QApplication> theApplication;
 void ensureApplication() {
     if (!theApplication)
         theApplication = std::make_unique<QApplication>(applicationArgc, applicationArgv);
-}
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 // What went wrong in the run, printed under the table.
@@ -122,34 +130,48 @@ std::vector<std::string> probeEnvironment() {
     return environment;
 }
 
-// Each iteration is one turn: the planner started, then the floor program.
+Figure& startUpFigure(StartUpFigure figure, Unit unit, Target target) {
+    return bench::figures().get(kStartUpFigures[figure], unit, target);
+}
+
+// Each iteration is one turn: each probe started once, the first one a different probe each
+// turn, so that none always runs right after the same other one.
 void BM_StartUp(benchmark::State& state) {
-    const std::string planner = programBeside("perkplanner_startup_probe");
-    const std::string floor = programBeside("floor_startup_probe");
+    std::vector<std::string> programs;
+    for (const char* name : kProbePrograms) programs.push_back(programBeside(name));
     const std::vector<std::string> environment = probeEnvironment();
-    Figure& wall =
-        bench::figures().get(kStartUpFigures[0], Unit::Milliseconds, {Target::RatioAtMost, 1.5});
-    Figure& cpu =
-        bench::figures().get(kStartUpFigures[1], Unit::Milliseconds, {Target::RatioAtMost, 1.5});
+    const Target toTexts{Target::RatioAtMost, kStartUpRatio};
+    const Target toLabel{Target::RatioAtMost, kStartUpRatioToLabel};
+    Figure& wallToTexts = startUpFigure(WallToTexts, Unit::Milliseconds, toTexts);
+    Figure& cpuToTexts = startUpFigure(CpuToTexts, Unit::Milliseconds, toTexts);
+    Figure& wallToLabel = startUpFigure(WallToLabel, Unit::Milliseconds, toLabel);
+    Figure& cpuToLabel = startUpFigure(CpuToLabel, Unit::Milliseconds, toLabel);
     Figure& memory =
-        bench::figures().get(kStartUpFigures[2], Unit::MiB, {Target::DifferenceAtMost, 15});
+        startUpFigure(MemoryToLabel, Unit::MiB, {Target::DifferenceAtMost, kMemoryAboveLabelMiB});
+    int turn = 0;
     for (auto _ : state) {
-        const auto plannerRun = bench::runToFirstPaint(planner, environment);
-        const auto floorRun = bench::runToFirstPaint(floor, environment);
-        for (const auto* run : {&plannerRun, &floorRun}) {
-            if (const auto* failure = std::get_if<std::string>(run)) return fail(state, *failure);
+        bench::ProcessFigures runs[kProbeCount];
+        for (int started = 0; started < kProbeCount; ++started) {
+            const int probe = (turn + started) % kProbeCount;
+            const auto run = bench::runToFirstPaint(programs[probe], environment);
+            if (const auto* failure = std::get_if<std::string>(&run)) return fail(state, *failure);
+            runs[probe] = std::get<bench::ProcessFigures>(run);
         }
-        const auto& p = std::get<bench::ProcessFigures>(plannerRun);
-        const auto& f = std::get<bench::ProcessFigures>(floorRun);
-        if (std::min(p.peakMiB, f.peakMiB) <= bench::ownPeakMiB()) {
+        ++turn;
+        const double smallest = std::min(
+            {runs[PlannerProbe].peakMiB, runs[TextsProbe].peakMiB, runs[LabelProbe].peakMiB});
+        if (smallest <= bench::ownPeakMiB()) {
             return fail(state,
                         "the benchmark process has grown larger than the programs it "
                         "starts: their peak memory cannot be told from its own");
         }
-        wall.addPair(p.wallMs, f.wallMs);
-        cpu.addPair(p.cpuMs, f.cpuMs);
-        memory.addPair(p.peakMiB, f.peakMiB);
-        state.SetIterationTime(p.wallMs / 1e3);
+        const bench::ProcessFigures& planner = runs[PlannerProbe];
+        wallToTexts.addPair(planner.wallMs, runs[TextsProbe].wallMs);
+        cpuToTexts.addPair(planner.cpuMs, runs[TextsProbe].cpuMs);
+        wallToLabel.addPair(planner.wallMs, runs[LabelProbe].wallMs);
+        cpuToLabel.addPair(planner.cpuMs, runs[LabelProbe].cpuMs);
+        memory.addPair(planner.peakMiB, runs[LabelProbe].peakMiB);
+        state.SetIterationTime(planner.wallMs / 1e3);
     }
     state.SetLabel("the planner's time per turn");
 }
@@ -157,9 +179,8 @@ void BM_StartUp(benchmark::State& state) {
 // ---------------------------------------------------------------------------------------
 // Clicks
 
-// The figures of one click: its model part, its window click, its click painted.
+// The figures of one click: its window click, its click painted.
 struct StepFigures {
-    Figure* model = nullptr;
     Figure* window;
     Figure* painted;
 };
@@ -168,27 +189,39 @@ std::vector<StepFigures> figuresOf(const Cycle& cycle) {
     std::vector<StepFigures> figures;
     for (const Step& step : cycle.steps) {
         const std::string name = step.figure;
-        StepFigures figure;
-        if (step.model) figure.model = &bench::figures().get(name + ", model", Unit::Milliseconds);
-        figure.window = &bench::figures().get(name + ", window", Unit::Milliseconds);
-        figure.painted = &bench::figures().get(name + ", painted", Unit::Milliseconds,
-                                               {Target::AtMost, step.targetMs});
-        figures.push_back(figure);
+        figures.push_back({&bench::figures().get(name + ", window", Unit::Milliseconds),
+                           &bench::figures().get(name + ", painted", Unit::Milliseconds,
+                                                 {Target::RatioAtMost, kClickRatio})});
     }
     return figures;
 }
 
-// Times the model's part of each click of the cycle, on a copy of the window's model.
-std::string timeModel(const Cycle& cycle, planner::BuildModel& model,
-                      const std::vector<StepFigures>& figures) {
-    for (size_t step = 0; step < cycle.steps.size(); ++step) {
-        if (!cycle.steps[step].model) continue;
-        const Clock::time_point begin = Clock::now();
-        const bool done = cycle.steps[step].model(model);
-        figures[step].model->add(msSince(begin));
-        if (!done) return std::string("the model refused ") + cycle.steps[step].figure;
+// The model figures' names, each with the number of clicks that one iteration of its
+// benchmark makes; the table takes their times from Google Benchmark's report (see
+// TableReporter).
+std::map<std::string, int>& modelClicks() {
+    static std::map<std::string, int> clicks;
+    return clicks;
+}
+
+// The model's part of every click of the cycle, in Google Benchmark's loop, on the model of
+// a window prepared as for the clicks. Its label names its figure.
+void BM_Model(benchmark::State& state, const Cycle& cycle) {
+    ensureApplication();
+    planner::MainWindow window(app::kStreamPageAddress);
+    if (const std::string failure = cycle.prepare(window); !failure.empty())
+        return fail(state, failure);
+    planner::BuildModel model = window.model();
+    const std::string figure = std::string(cycle.name) + ", model";
+    modelClicks()[figure] = static_cast<int>(std::count_if(cycle.steps.begin(), cycle.steps.end(),
+                                                           [](const Step& s) { return s.model; }));
+    for (auto _ : state) {
+        for (const Step& step : cycle.steps) {
+            if (step.model && !step.model(model))
+                return fail(state, std::string("the model refused ") + step.figure);
+        }
     }
-    return {};
+    state.SetLabel(figure);
 }
 
 // Clicks the cycle through on the planner's window, then on its bare copy, and adds each
@@ -211,20 +244,26 @@ std::variant<double, std::string> clickInTurns(ClicksInTurns& turns, const Cycle
     return total;
 }
 
-// Each iteration times the model's part of every click of the cycle, then the cycle clicked
-// on the planner's window and on its bare copy in turns, then the same clicked and painted.
+// Where the pointer rested while the clicks were timed, for the table's notes.
+std::optional<QPoint>& pointerRest() {
+    static std::optional<QPoint> rest;
+    return rest;
+}
+
+// Each iteration clicks the cycle on the planner's window and on its bare copy in turns, then
+// the same clicked and painted; the pointer rests outside both windows throughout.
 void BM_Clicks(benchmark::State& state, const Cycle& cycle) {
     ensureApplication();
     const std::vector<StepFigures> figures = figuresOf(cycle);
     ClicksInTurns turns(cycle);
     if (const std::string failure = turns.start(); !failure.empty()) return fail(state, failure);
+    pointerRest() = turns.pointerRest();
     for (size_t step = 0; step < cycle.steps.size(); ++step) {
         noteChanges(std::string(cycle.steps[step].control) + " (" + cycle.steps[step].figure + ")",
                     turns.changes()[step]);
     }
-    planner::BuildModel model = turns.plannerWindow().model();
     for (auto _ : state) {
-        if (const std::string failure = timeModel(cycle, model, figures); !failure.empty())
+        if (const std::string failure = turns.pointerAway(); !failure.empty())
             return fail(state, failure);
         const auto clicked = clickInTurns(turns, cycle, figures, false);
         if (const auto* failure = std::get_if<std::string>(&clicked)) return fail(state, *failure);
@@ -233,6 +272,8 @@ void BM_Clicks(benchmark::State& state, const Cycle& cycle) {
         if (!turns.backAtStart()) return fail(state, "a cycle did not bring the windows back");
         state.SetIterationTime(std::get<double>(painted) / 1e3);
     }
+    if (const std::string failure = turns.pointerAway(); !failure.empty())
+        return fail(state, failure);
     state.SetLabel("the planner's painted clicks per cycle");
 }
 
@@ -295,55 +336,58 @@ std::string buildFullState(planner::MainWindow& window) {
     return {};
 }
 
-const Cycle kAttributeStep{
-    leaveAsStarted,
-    {{"Command1p", "attribute step (S +, S -)",
-      [](planner::BuildModel& m) { return m.stepAttributeUp(0); }, kClickTargetMs},
-     {"Command1m", "attribute step (S +, S -)",
-      [](planner::BuildModel& m) { return m.stepAttributeDown(0); }, kClickTargetMs}}};
+const Cycle kAttributeStep{"attribute step (S +, S -)",
+                           leaveAsStarted,
+                           {{"Command1p", "attribute step (S +, S -)",
+                             [](planner::BuildModel& m) { return m.stepAttributeUp(0); }},
+                            {"Command1m", "attribute step (S +, S -)",
+                             [](planner::BuildModel& m) { return m.stepAttributeDown(0); }}}};
 
-const Cycle kPerkRank{
-    affordFirstPerk,
-    {{"Command11p", "perk rank + (S column)",
-      [](planner::BuildModel& m) { return m.addPerkRank(0); }, kClickTargetMs},
-     {"Command11m", "perk rank - (S column)",
-      [](planner::BuildModel& m) { return m.removePerkRank(0); }, kClickTargetMs}}};
+const Cycle kPerkRank{"perk rank + and - (S column)",
+                      affordFirstPerk,
+                      {{"Command11p", "perk rank + (S column)",
+                        [](planner::BuildModel& m) { return m.addPerkRank(0); }},
+                       {"Command11m", "perk rank - (S column)",
+                        [](planner::BuildModel& m) { return m.removePerkRank(0); }}}};
 
-const Cycle kMutationBox{showMutationsPage,
+const Cycle kMutationBox{"mutation box (on, off)",
+                         showMutationsPage,
                          {{"Check1", "mutation box (on, off)",
                            [](planner::BuildModel& m) {
                                m.setMutation(0, true);
                                return m.mutationOn(0);
-                           },
-                           kClickTargetMs},
-                          {"Check1", "mutation box (on, off)",
-                           [](planner::BuildModel& m) {
+                           }},
+                          {"Check1", "mutation box (on, off)", [](planner::BuildModel& m) {
                                m.setMutation(0, false);
                                return !m.mutationOn(0);
-                           },
-                           kClickTargetMs}}};
+                           }}}};
 
-const Cycle kPageSwitch{leaveAsStarted,
-                        {{"Option2", "page switch, perks to mutations", nullptr, kClickTargetMs},
-                         {"Option1", "page switch, mutations to perks", nullptr, kClickTargetMs}}};
+const Cycle kPageSwitch{"page switch",
+                        leaveAsStarted,
+                        {{"Option2", "page switch, perks to mutations", nullptr},
+                         {"Option1", "page switch, mutations to perks", nullptr}}};
 
-const Cycle kSummaryPage{
-    buildFullState,
-    {{"Option3", "summary page, full build, enter",
-      [](planner::BuildModel& m) { return !m.summaryLines().empty(); }, kSummaryTargetMs},
-     {"Option1", "summary page, full build, leave", nullptr, kClickTargetMs}}};
+const Cycle kSummaryPage{"summary page, full build, enter",
+                         buildFullState,
+                         {{"Option3", "summary page, full build, enter",
+                           [](planner::BuildModel& m) { return !m.summaryLines().empty(); }},
+                          {"Option1", "summary page, full build, leave", nullptr}}};
 
-// The start-up first, while this process is small; a few dozen cycles of each click keep
-// the whole run near a minute.
+// The start-up first, while this process is small. Each model benchmark runs in Google
+// Benchmark's own loop for as long as it likes; a few dozen cycles of each click keep the
+// whole run near a minute.
 BENCHMARK(BM_StartUp)->Iterations(kStartUpTurns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Model, attribute_step, kAttributeStep)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Clicks, attribute_step, kAttributeStep)
     ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Model, perk_rank, kPerkRank)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Clicks, perk_rank, kPerkRank)
     ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Model, mutation_box, kMutationBox)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Clicks, mutation_box, kMutationBox)
     ->Iterations(200)
     ->UseManualTime()
@@ -352,10 +396,33 @@ BENCHMARK_CAPTURE(BM_Clicks, page_switch, kPageSwitch)
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Model, summary_page, kSummaryPage)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Clicks, summary_page, kSummaryPage)
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// Shows Google Benchmark's report as usual and adds each model benchmark's time per click to
+// its figure.
+class TableReporter : public benchmark::ConsoleReporter {
+  public:
+    TableReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto clicks = modelClicks().find(run.report_label);
+            if (clicks == modelClicks().end() || run.error_occurred ||
+                run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double iterationMs =
+                run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
+            bench::figures()
+                .get(run.report_label, Unit::Milliseconds)
+                .add(iterationMs / clicks->second);
+        }
+    }
+};
 
 // The start-up figures turn by turn, for their spread.
 void printStartUpTurns() {
@@ -364,7 +431,7 @@ void printStartUpTurns() {
         const Figure* figure = bench::figures().find(name);
         if (!figure || figure->empty()) continue;
         if (std::exchange(heading, false))
-            std::cout << "\nStart-up beside the floor, turn by turn:\n";
+            std::cout << "\nStart-up beside its floors, turn by turn:\n";
         std::cout << "  " << name << ':';
         for (const double turn : figure->turns()) std::cout << ' ' << std::setprecision(3) << turn;
         std::cout << '\n';
@@ -379,13 +446,19 @@ void printTable() {
     for (const std::string& failure : failures()) std::cout << "FAILED: " << failure << '\n';
     std::cout << "\nMeasured on " << sysconf(_SC_NPROCESSORS_ONLN) << " cores, windowing platform "
               << platform() << ".\n"
-              << "Start-up: medians of the turns; the floor is a program that shows one label "
-                 "of Chinese text\nin a window of the same size. Clicks: medians; the floor is "
-                 "the same click on a copy of\nthe window built of bare Qt controls, which "
-                 "changes the same controls in the same way.\n\"model\": the build model's "
-                 "part alone; \"window\": the button's click(), handlers only;\n\"painted\": a "
-                 "mouse click until every changed control has been painted. \"vs floor\": the\n"
-                 "median of the turns' ratios (the difference for memory).\n\n";
+              << "Start-up: medians of the turns, beside two floors: a program that shows the "
+                 "start screen's\ntexts in bare Qt controls (\"the same texts\"), and one that "
+                 "shows one label of Chinese\ntext in a window of the same size (\"one label\"). "
+                 "Clicks: medians; the floor is the same click\non a copy of the window built of "
+                 "bare Qt controls with the window's list row sizes, which\nchanges the same "
+                 "controls in the same way.\n";
+    if (pointerRest())
+        std::cout << "The pointer rested at " << bench::pointText(*pointerRest())
+                  << ", below both windows, checked before each cycle and after the last.\n";
+    std::cout << "\"model\": the build model's part alone, per click, in Google Benchmark's "
+                 "loop; \"window\": the\nbutton's click(), handlers only; \"painted\": a mouse "
+                 "click until every changed control has\nbeen painted. \"vs floor\": the median "
+                 "of the turns' ratios (the difference for memory).\n\n";
     bench::figures().print(std::cout);
 }
 
@@ -396,7 +469,8 @@ int main(int argc, char** argv) {
     applicationArgv = argv;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     printTable();
     theApplication.reset();
     benchmark::Shutdown();
