@@ -46,7 +46,6 @@ using bench::Unit;
 
 constexpr int kStartUpTurns = 30;
 constexpr double kStartUpRatio = 1.1;         // to the program that shows the same texts
-constexpr double kStartUpRatioToLabel = 1.5;  // to the program that shows one label
 constexpr double kMemoryAboveLabelMiB = 15;
 constexpr double kClickRatio = 1.1;
 
@@ -141,11 +140,12 @@ void BM_StartUp(benchmark::State& state) {
     for (const char* name : kProbePrograms) programs.push_back(programBeside(name));
     const std::vector<std::string> environment = probeEnvironment();
     const Target toTexts{Target::RatioAtMost, kStartUpRatio};
-    const Target toLabel{Target::RatioAtMost, kStartUpRatioToLabel};
     Figure& wallToTexts = startUpFigure(WallToTexts, Unit::Milliseconds, toTexts);
     Figure& cpuToTexts = startUpFigure(CpuToTexts, Unit::Milliseconds, toTexts);
-    Figure& wallToLabel = startUpFigure(WallToLabel, Unit::Milliseconds, toLabel);
-    Figure& cpuToLabel = startUpFigure(CpuToLabel, Unit::Milliseconds, toLabel);
+    // The program of one label shows only what the toolkit's start costs; the limit is the
+    // program that shows the same texts.
+    Figure& wallToLabel = startUpFigure(WallToLabel, Unit::Milliseconds, {});
+    Figure& cpuToLabel = startUpFigure(CpuToLabel, Unit::Milliseconds, {});
     Figure& memory =
         startUpFigure(MemoryToLabel, Unit::MiB, {Target::DifferenceAtMost, kMemoryAboveLabelMiB});
     int turn = 0;

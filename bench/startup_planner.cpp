@@ -4,11 +4,13 @@
 
 #include "app/app_shell.h"
 #include "app/links_config.h"
+#include "app/toolkit_translations.h"
 #include "bench/first_paint_report.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const bench::FirstPaintReport report(application);
+    app::installToolkitTranslations();
     app::AppShell shell(app::kBrowserPath);
     shell.start();
     return application.exec();
