@@ -351,7 +351,15 @@ class WindowLayoutTest : public WindowTest {
     void perkListsShowTheirRowsInOrder() {
         QFETCH(QString, list);
         QFETCH(QStringList, rows);
-        QCOMPARE(rowsOf(mainWindow(), list), rows);
+        const QStringList shown = rowsOf(mainWindow(), list);
+        // Row by row, so that a failure names the row in plain characters.
+        for (qsizetype row = 0; row < std::max(shown.size(), rows.size()); ++row) {
+            const QString actual = shown.value(row, "(none)");
+            const QString expected = rows.value(row, "(none)");
+            QVERIFY2(
+                actual == expected,
+                qPrintable(QString("row %1: \"%2\", not \"%3\"").arg(row).arg(actual, expected)));
+        }
     }
 };
 
