@@ -52,8 +52,8 @@ inline const Control kMainWindowControls[] = {
     {nullptr, "Frame1", Kind::Frame, "Perks", 4080, 1080, 11655, 7935},
     {nullptr, "Frame2", Kind::Frame, "突变", 4080, 1080, 11655, 7935},
     {nullptr, "Frame3", Kind::Frame, "状态结算", 4080, 1080, 11655, 7935},
-    // The attribute rows. The bonus labels are 465 wide where the layout gives 255: a
-    // deliberate widening, so that a bonus of three characters ("+15", "-11") fits.
+    // The attribute rows. The bonus labels are 465 wide, not 255: a deliberate widening, so
+    // that a bonus of three characters ("+15", "-11") fits.
     {nullptr, "Labels", Kind::Label, "S 力量", 240, 1080, 615, 255},
     {nullptr, "Command1m", Kind::Button, "-", 960, 1080, 255, 270},
     {nullptr, "Text1", Kind::NumberBox, "1", 1320, 1080, 375, 270},
@@ -251,8 +251,8 @@ inline const char* const kMutationsPageFocusOrder[] = {
 
 // The perk effect window.
 inline const Control kEffectWindowControls[] = {
-    // "A" and "L" are 495 wide where the layout gives 375: a deliberate widening, so that
-    // their letters fit beside the style's option indicator.
+    // "A" and "L" are 495 wide, not 375: a deliberate widening, so that their letters fit
+    // beside the style's option indicator.
     {nullptr, "Option1", Kind::OptionButton, "S", 240, 120, 495, 255},
     {nullptr, "Option2", Kind::OptionButton, "P", 840, 120, 495, 255},
     {nullptr, "Option3", Kind::OptionButton, "E", 1440, 120, 615, 255},
