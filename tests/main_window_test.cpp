@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -208,26 +207,6 @@ class MainWindowTest : public WindowTest {
         QVERIFY(!shell().effectWindow());
         QCOMPARE(countTopLevel("Form2"), 0);
         QCOMPARE(countTopLevel("Form3"), 0);
-    }
-
-    void windowHasItsCaptionSizeAndNoticeFont() {
-        QWidget* window = mainWindow();
-
-        QCOMPARE(window->objectName(), "Form1");
-        QCOMPARE(window->windowTitle(), "Vostrel属性Perk加点模拟器v1.1.10（正式版）");
-        QCOMPARE(window->size(), QSize(1069, 605));
-
-        auto* notice = find<QLabel>(window, "Label8");
-        if (!notice) return;
-        QCOMPARE(notice->text(), "【Ostrand】全体成员荣誉发行！");
-        QVERIFY(notice->font().bold());
-        QVERIFY(notice->font().italic());
-        QCOMPARE(notice->font().pointSizeF(), 10.5);
-        // The notice is the only control with a font of its own.
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (control == notice) continue;
-            QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
-        }
     }
 
     void focusStartsOnTheStrengthStepDownButton() {

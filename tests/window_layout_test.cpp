@@ -1,0 +1,367 @@
+// What the three windows show and where: every control with its kind, caption, rectangle and
+// look, the order in which the Tab key visits the controls, and the rows of the perk lists.
+#include <QCursor>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSet>
+#include <algorithm>
+#include <memory>
+
+#include "controls/twips.h"
+#include "layout_tables.h"
+#include "planner/slanted_line.h"
+#include "window_test_support.h"
+
+using namespace window_test;
+using controls::px;
+using layout_tables::Control;
+using layout_tables::Kind;
+using layout_tables::Look;
+
+namespace {
+
+QRect pixels(const Control& control) {
+    return QRect(px(control.left), px(control.top), px(control.width), px(control.height));
+}
+
+QString describe(const QRect& rect) {
+    return QString("(%1, %2) %3 x %4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QString nameOf(const Control& control) {
+    return control.container ? QString("%1/%2").arg(control.container, control.name)
+                             : QString(control.name);
+}
+
+// A control of the kind as the toolkit makes it, to compare with.
+std::unique_ptr<QWidget> plainControl(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return std::make_unique<QLabel>();
+    case Kind::Button:
+        return std::make_unique<QPushButton>();
+    case Kind::NumberBox:
+        return std::make_unique<QLineEdit>();
+    case Kind::OptionButton:
+        return std::make_unique<QRadioButton>();
+    case Kind::Frame:
+        return std::make_unique<QGroupBox>();
+    case Kind::CheckBox:
+        return std::make_unique<QCheckBox>();
+    case Kind::List:
+        return std::make_unique<QListWidget>();
+    case Kind::SlantedLine:
+        return std::make_unique<planner::SlantedLine>();
+    }
+    return nullptr;
+}
+
+QString captionOf(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+    return QString();
+}
+
+// The notice strip's face: SimSun where it is installed, else the installed Chinese serif.
+QString noticeFamily() {
+    for (const char* family : {"SimSun", "宋体"}) {
+        if (QFontDatabase::families().contains(QString::fromUtf8(family)))
+            return QString::fromUtf8(family);
+    }
+    return QStringLiteral("Noto Serif CJK SC");
+}
+
+// How the font that a user sees differs from the notice strip's.
+QStringList noticeFontProblems(const QWidget* control) {
+    const QFontInfo shown(control->font());
+    QStringList problems;
+    if (shown.family() != noticeFamily()) problems << "font " + shown.family();
+    if (shown.pointSizeF() != 10.5) problems << QString("%1 pt").arg(shown.pointSizeF());
+    if (!shown.bold()) problems << "not bold";
+    if (!shown.italic()) problems << "not italic";
+    return problems;
+}
+
+// Whether a control shows a "/" across its rectangle in the text colour: its top-right and
+// bottom-left corners in that colour, the other two not.
+bool drawsASlash(QWidget* control) {
+    const QImage shown = control->grab().toImage();
+    const QRgb ink = control->palette().color(QPalette::WindowText).rgb();
+    const int right = shown.width() - 1;
+    const int bottom = shown.height() - 1;
+    return shown.pixel(right, 0) == ink && shown.pixel(0, bottom) == ink &&
+           shown.pixel(0, 0) != ink && shown.pixel(right, bottom) != ink;
+}
+
+// How a control differs from its row of the table: its kind, caption, rectangle and look.
+QStringList problemsOf(QWidget* control, const Control& expected) {
+    QStringList problems;
+    const std::unique_ptr<QWidget> plain = plainControl(expected.kind);
+    if (!control->metaObject()->inherits(plain->metaObject())) {
+        problems << QString("a %1, not a %2")
+                        .arg(control->metaObject()->className(), plain->metaObject()->className());
+    }
+
+    const QString caption = captionOf(control);
+    if (expected.caption) {
+        const QString wanted = QString::fromUtf8(expected.caption);
+        const bool right =
+            expected.text == layout_tables::Text::Exact
+                ? caption == wanted
+                : caption.startsWith(wanted) &&
+                      QRegularExpression("^\\d+$").match(caption.mid(wanted.size())).hasMatch();
+        if (!right) problems << QString("caption \"%1\", not \"%2\"").arg(caption, wanted);
+    }
+
+    if (control->geometry() != pixels(expected)) {
+        problems << QString("at %1, not %2")
+                        .arg(describe(control->geometry()), describe(pixels(expected)));
+    }
+
+    if (expected.kind == Kind::SlantedLine && !drawsASlash(control)) problems << "no \"/\" drawn";
+
+    const Qt::CursorShape pointer =
+        expected.look == Look::UpArrowPointer ? Qt::UpArrowCursor : plain->cursor().shape();
+    if (control->cursor().shape() != pointer) {
+        problems << QString("pointer %1, not %2").arg(control->cursor().shape()).arg(pointer);
+    }
+
+    const QColor textColour = control->palette().color(control->foregroundRole());
+    if (expected.look == Look::HighlightedText) {
+        if (textColour != QApplication::palette().color(QPalette::Highlight))
+            problems << "text not in the highlight colour";
+    } else if (control->testAttribute(Qt::WA_SetPalette)) {
+        problems << "colours of its own";
+    }
+
+    if (expected.look == Look::NoticeFont) {
+        problems << noticeFontProblems(control);
+    } else if (control->testAttribute(Qt::WA_SetFont)) {
+        problems << "a font of its own";
+    }
+    return problems;
+}
+
+// How a window's controls differ from the table, one line per control: the controls of the
+// table that are missing or differ, and the controls that the table does not list.
+// Controls that bear one name in one container (the slanted lines) are told apart by their
+// rectangles.
+QStringList layoutProblems(const QWidget* window, std::span<const Control> table) {
+    QStringList problems;
+    QList<const QWidget*> containers = {window};
+    QSet<const QWidget*> listed;
+    for (const Control& expected : table) {
+        const QWidget* container = window;
+        if (expected.container) {
+            container =
+                window->findChild<QGroupBox*>(expected.container, Qt::FindDirectChildrenOnly);
+            if (!container) {
+                problems << nameOf(expected) + ": no such page";
+                continue;
+            }
+            if (!containers.contains(container)) containers << container;
+        }
+        QList<QWidget*> bearers;
+        for (QWidget* control :
+             container->findChildren<QWidget*>(expected.name, Qt::FindDirectChildrenOnly)) {
+            if (!listed.contains(control)) bearers << control;
+        }
+        QWidget* control = nullptr;
+        for (QWidget* bearer : bearers) {
+            if (bearer->geometry() == pixels(expected)) control = bearer;
+        }
+        if (!control && bearers.size() == 1) control = bearers.front();
+        if (!control) {
+            problems << QString("%1: none at %2").arg(nameOf(expected), describe(pixels(expected)));
+            continue;
+        }
+        listed << control;
+        const QStringList differences = problemsOf(control, expected);
+        if (!differences.isEmpty()) problems << nameOf(expected) + ": " + differences.join(", ");
+    }
+    for (const QWidget* container : containers) {
+        for (const QWidget* control :
+             container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!listed.contains(control)) {
+                problems << QString("%1 (a %2 at %3) is not in the table")
+                                .arg(control->objectName(), control->metaObject()->className(),
+                                     describe(control->geometry()));
+            }
+        }
+    }
+    return problems;
+}
+
+// The controls that the Tab key visits, in the order it visits them, from the one that has
+// the focus when the window opens (without one set, the first that takes the focus).
+QStringList focusOrder(const QWidget* window) {
+    const auto takesFocus = [](const QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled();
+    };
+    QList<const QWidget*> cycle;
+    for (const QWidget* control = window->nextInFocusChain(); control != window;
+         control = control->nextInFocusChain()) {
+        if (takesFocus(control)) cycle << control;
+    }
+    const qsizetype start = std::max<qsizetype>(0, cycle.indexOf(window->focusWidget()));
+    QStringList names;
+    for (qsizetype i = 0; i < cycle.size(); ++i)
+        names << cycle[(start + i) % cycle.size()]->objectName();
+    return names;
+}
+
+QStringList names(std::span<const char* const> list) {
+    QStringList result;
+    for (const char* name : list) result << QString::fromUtf8(name);
+    return result;
+}
+
+// The controls of a table that take the focus: buttons, option buttons, check boxes and lists.
+QStringList focusTakers(std::span<const Control> table) {
+    QStringList result;
+    for (const Control& control : table) {
+        if (control.kind == Kind::Button || control.kind == Kind::OptionButton ||
+            control.kind == Kind::CheckBox || control.kind == Kind::List)
+            result << control.name;
+    }
+    return result;
+}
+
+// A run of names as the focus visits them: between spaces.
+QString runOf(std::span<const char* const> list) {
+    return ' ' + names(list).join(' ') + ' ';
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// Presses "查看Perk说明" and returns the effect window that it showed.
+QWidget* showEffectWindow(app::AppShell& shell) {
+    click(shell.mainWindow(), "Command00");
+    QWidget* effects = shell.effectWindow();
+    return effects && QTest::qWaitForWindowExposed(effects) ? effects : nullptr;
+}
+
+}  // namespace
+
+class WindowLayoutTest : public WindowTest {
+    Q_OBJECT
+  public:
+    WindowLayoutTest() : WindowTest(kWarningsButPlatformNotes) {}
+
+  private slots:
+    void mainWindowControls() {
+        QWidget* window = mainWindow();
+        QCOMPARE(window->objectName(), "Form1");
+        QCOMPARE(window->windowTitle(), "Vostrel属性Perk加点模拟器v1.1.10（正式版）");
+        QCOMPARE(window->size(), QSize(px(16035), px(9075)));
+        // Else the highlighted text could not be told from the plain.
+        QVERIFY(QApplication::palette().color(QPalette::Highlight) !=
+                QApplication::palette().color(QPalette::WindowText));
+
+        const QStringList problems = layoutProblems(window, layout_tables::kMainWindowControls);
+        QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join('\n')));
+    }
+
+    // Only the notice strip has a font of its own, down to the parts of the controls.
+    void mainWindowNoticeIsTheOnlyOwnFont() {
+        QWidget* window = mainWindow();
+        const QLabel* notice = find<QLabel>(window, "Label8");
+        QVERIFY(notice);
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (control == notice) continue;
+            QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
+        }
+    }
+
+    void mainWindowFocusOrder() {
+        const QStringList order = focusOrder(mainWindow());
+        // The runs that the order fixes, each whole and in its order; the attribute buttons
+        // first of all.
+        const QString visits = ' ' + order.join(' ') + ' ';
+        QVERIFY2(visits.startsWith(runOf(layout_tables::kAttributeButtonsFocusOrder)),
+                 qPrintable(visits));
+        QVERIFY2(visits.contains(runOf(layout_tables::kPerksPageFocusOrder)), qPrintable(visits));
+        QVERIFY2(visits.contains(runOf(layout_tables::kMutationsPageFocusOrder)),
+                 qPrintable(visits));
+        // Each control that takes the focus, once.
+        QCOMPARE(sorted(order).join(' '),
+                 sorted(focusTakers(layout_tables::kMainWindowControls)).join(' '));
+    }
+
+    void effectWindowControls() {
+        QWidget* effects = showEffectWindow(shell());
+        QVERIFY(effects);
+        QCOMPARE(effects->objectName(), "Form3");
+        QCOMPARE(effects->windowTitle(),
+                 "Perk效果说明（部分由于资料缺乏以及翻译问题不准确，欢迎指正）");
+        QCOMPARE(effects->size(), QSize(px(10530), px(8235)));
+
+        const QStringList problems = layoutProblems(effects, layout_tables::kEffectWindowControls);
+        QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join('\n')));
+    }
+
+    void effectWindowFocusOrder() {
+        QWidget* effects = showEffectWindow(shell());
+        QVERIFY(effects);
+        QCOMPARE(focusOrder(effects).join(' '),
+                 names(layout_tables::kEffectWindowFocusOrder).join(' '));
+    }
+
+    // The sponsor window has no control: its picture, drawn at its own size, is all it shows.
+    void sponsorWindowShowsOnlyItsPicture() {
+        click(mainWindow(), "Command2");
+        QWidget* sponsor = shell().sponsorWindow();
+        QVERIFY(sponsor);
+        QVERIFY(QTest::qWaitForWindowExposed(sponsor));
+        QCOMPARE(sponsor->objectName(), "Form2");
+        QCOMPARE(sponsor->windowTitle(), "资助【Tamsel】");
+        QCOMPARE(sponsor->size(), QSize(px(5055), px(6105)));
+
+        const QList<QWidget*> parts = sponsor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(parts.size(), 1);
+        auto* picture = qobject_cast<QLabel*>(parts.front());
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().size(), QSize(335, 406));
+        QVERIFY(!picture->hasScaledContents());
+        QCOMPARE(picture->geometry(), QRect(0, 0, 335, 406));
+        QCOMPARE(focusOrder(sponsor), QStringList());
+    }
+
+    void perkListsShowTheirRowsInOrder_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("rows");
+        const char* const letters[] = {"S", "P", "E", "C", "I", "A", "L"};
+        for (int attribute = 0; attribute < 7; ++attribute) {
+            QTest::newRow(letters[attribute]) << QString("List%1").arg(attribute + 1)
+                                              << names(layout_tables::kPerkRows[attribute]);
+        }
+    }
+
+    void perkListsShowTheirRowsInOrder() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, rows);
+        const QStringList shown = rowsOf(mainWindow(), list);
+        // Row by row, so that a failure names the row in plain characters.
+        for (qsizetype row = 0; row < std::max(shown.size(), rows.size()); ++row) {
+            const QString actual = shown.value(row, "(none)");
+            const QString expected = rows.value(row, "(none)");
+            QVERIFY2(
+                actual == expected,
+                qPrintable(QString("row %1: \"%2\", not \"%3\"").arg(row).arg(actual, expected)));
+        }
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
