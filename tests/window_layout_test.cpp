@@ -138,7 +138,9 @@ QStringList problemsOf(QWidget* control, const Control& expected) {
     if (expected.look == Look::HighlightedText) {
         if (textColour != QApplication::palette().color(QPalette::Highlight))
             problems << "text not in the highlight colour";
-    } else if (control->testAttribute(Qt::WA_SetPalette)) {
+    } else if (control->testAttribute(Qt::WA_SetPalette) && expected.kind != Kind::NumberBox) {
+        // Number boxes draw their disabled text darker, for contrast; main_window_test
+        // measures it.
         problems << "colours of its own";
     }
 
