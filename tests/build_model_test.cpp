@@ -41,19 +41,15 @@ catalog::Field bonus(int attribute, Column column) {
     return catalog::attributeBonus(attribute, column);
 }
 
-// The model's name for a field of the panel.
+// How the model addresses a field of the panel.
 catalog::Field modelField(int field) {
     const panel::Place place = panel::placeOf(field);
     const auto column = static_cast<Column>(place.column - panel::kPermanent);
     const auto stat = static_cast<Stat>(place.index);
-    switch (place.kind) {
-    case panel::Place::Kind::AttributeBonus:
+    if (place.kind == panel::Place::Kind::AttributeBonus) {
         return catalog::attributeBonus(place.index, column);
-    case panel::Place::Kind::DerivedValue:
-        return catalog::derivedValue(stat);
-    case panel::Place::Kind::DerivedBonus:
-        break;
     }
+    if (place.kind == panel::Place::Kind::DerivedValue) return catalog::derivedValue(stat);
     return catalog::derivedBonus(stat, column);
 }
 

@@ -135,9 +135,7 @@ class MainWindowTest : public WindowTest {
         QCOMPARE(textOf(window, "Labelfz"), "155");
         QCOMPARE(textOf(window, "Labelhp"), "250");
         QCOMPARE(textOf(window, "Labelap"), "105");
-        const QStringList bonuses = bonusLabels();
-        QCOMPARE(bonuses.size(), 37);
-        for (const QString& label : bonuses) QCOMPARE(textOf(window, label), "+0");
+        for (const QString& label : bonusLabels()) QCOMPARE(textOf(window, label), "+0");
     }
 
     void startShowsThePerksPageWithTheNumberBoxesDisabled() {

@@ -57,21 +57,26 @@ constexpr bool isBonus(int field) {
     return placeOf(field).kind != Place::Kind::DerivedValue;
 }
 
+static_assert(
+    [] {
+        int bonuses = 0;
+        for (int field = 0; field < kFieldCount; ++field) bonuses += isBonus(field);
+        return bonuses;
+    }() == 28 + 9,
+    "28 attribute bonuses and 9 derived-value bonuses");
+
 // The label that shows a field: "Labels1" to "Labell4", "Labelfz", "Labelhp2" and so on.
 inline std::string labelName(int field) {
     static constexpr std::array<char, kAttributeCount> kLetters = {'s', 'p', 'e', 'c',
                                                                    'i', 'a', 'l'};
     static constexpr std::array<const char*, kStatCount> kStats = {"fz", "hp", "ap"};
     const Place place = placeOf(field);
-    switch (place.kind) {
-    case Place::Kind::AttributeBonus:
+    if (place.kind == Place::Kind::AttributeBonus) {
         return std::string("Label") + kLetters[place.index] + std::to_string(place.column);
-    case Place::Kind::DerivedValue:
-        return std::string("Label") + kStats[place.index];
-    case Place::Kind::DerivedBonus:
-        break;
     }
-    return std::string("Label") + kStats[place.index] + std::to_string(place.column);
+    const std::string stat = std::string("Label") + kStats[place.index];
+    if (place.kind == Place::Kind::DerivedValue) return stat;
+    return stat + std::to_string(place.column);
 }
 
 // The names of every field's label, in field order.

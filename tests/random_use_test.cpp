@@ -1,7 +1,8 @@
 // Twenty thousand random clicks through the real main window. After each one, every number
-// the window shows is checked against this test's own tracker of the build: attribute values,
-// pool, free perk points, rank boxes, perk rows, derived values and bonuses. At the end every
-// point, rank and mutation is clicked away again and the start texts must come back.
+// the window shows is checked against the tests' own tracker of the build (rules_oracle.h):
+// attribute values, pool, free perk points, rank boxes, perk rows, derived values, bonuses
+// and the summary. At the end every point, rank and mutation is clicked away again and the
+// start texts must come back.
 //
 // The run is reproducible: the seed is in every failure message, and RANDOM_USE_SEED=<n>
 // replays another one.

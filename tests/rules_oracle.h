@@ -17,11 +17,21 @@
 namespace rules {
 
 using panel::A;
+using panel::attributeBonus;
 using panel::C;
+using panel::derivedBonus;
+using panel::derivedValue;
 using panel::E;
 using panel::I;
+using panel::kActionPoints;
 using panel::kAttributeCount;
+using panel::kCarryWeight;
+using panel::kDay;
 using panel::kFieldCount;
+using panel::kGrouped;
+using panel::kHitPoints;
+using panel::kNight;
+using panel::kPermanent;
 using panel::L;
 using panel::P;
 using panel::S;
@@ -42,11 +52,11 @@ struct Move {
 inline std::vector<Move> pointMoves(int attribute) {
     switch (attribute) {
     case S:
-        return {{panel::derivedValue(panel::kCarryWeight), 5}};
+        return {{derivedValue(kCarryWeight), 5}};
     case E:
-        return {{panel::derivedValue(panel::kHitPoints), 5}};
+        return {{derivedValue(kHitPoints), 5}};
     case A:
-        return {{panel::derivedValue(panel::kActionPoints), 10}};
+        return {{derivedValue(kActionPoints), 10}};
     }
     return {};
 }
@@ -60,27 +70,27 @@ struct SpecialPerk {
 };
 
 inline const std::vector<SpecialPerk> kSpecialPerks = {
-    {S, 16, {1, 1, 1, 1}, {{panel::derivedValue(panel::kCarryWeight), 10}}},
+    {S, 16, {1, 1, 1, 1}, {{derivedValue(kCarryWeight), 10}}},
     {P,
      15,
      {1, 1, 1},
-     {{panel::attributeBonus(S, panel::kNight), 1},
-      {panel::attributeBonus(P, panel::kNight), 1},
-      {panel::derivedBonus(panel::kCarryWeight, panel::kNight), 5}}},
+     {{attributeBonus(S, kNight), 1},
+      {attributeBonus(P, kNight), 1},
+      {derivedBonus(kCarryWeight, kNight), 5}}},
     {P, 17, {2}, {}},
     {P, 28, {2}, {}},
     {E,
      15,
      {1, 1, 1},
-     {{panel::attributeBonus(S, panel::kDay), 1},
-      {panel::attributeBonus(E, panel::kDay), 1},
-      {panel::derivedBonus(panel::kCarryWeight, panel::kDay), 5},
-      {panel::derivedBonus(panel::kHitPoints, panel::kDay), 5}}},
-    {E, 20, {1, 1}, {{panel::derivedBonus(panel::kHitPoints, panel::kNight), 20}}},
+     {{attributeBonus(S, kDay), 1},
+      {attributeBonus(E, kDay), 1},
+      {derivedBonus(kCarryWeight, kDay), 5},
+      {derivedBonus(kHitPoints, kDay), 5}}},
+    {E, 20, {1, 1}, {{derivedBonus(kHitPoints, kNight), 20}}},
     {E, 25, {3}, {}},
-    {E, 30, {2, 1, 1}, {{panel::derivedValue(panel::kHitPoints), 15}}},
+    {E, 30, {2, 1, 1}, {{derivedValue(kHitPoints), 15}}},
     {C, 2, {2, 1, 1}, {}},
-    {C, 7, {1, 1}, {{panel::attributeBonus(C, panel::kGrouped), 3}}},
+    {C, 7, {1, 1}, {{attributeBonus(C, kGrouped), 3}}},
     {C, 8, {2}, {}},
     {C, 13, {2, 3}, {}},
 };
@@ -104,42 +114,38 @@ struct MutationRule {
     std::vector<Move> moves;
 };
 
-inline const std::vector<MutationRule> kMutationRules = [] {
-    using panel::attributeBonus;
-    using panel::derivedBonus;
-    using panel::derivedValue;
-    using panel::kPermanent;
-    constexpr int kCarry = panel::kCarryWeight, kHp = panel::kHitPoints, kAp = panel::kActionPoints;
-    std::vector<Move> grouped;
-    for (int attribute = S; attribute <= L; ++attribute) {
-        grouped.push_back({attributeBonus(attribute, panel::kGrouped), 2});
-    }
-    grouped.push_back({derivedBonus(kCarry, panel::kGrouped), 10});
-    grouped.push_back({derivedBonus(kHp, panel::kGrouped), 10});
-    grouped.push_back({derivedBonus(kAp, panel::kGrouped), 20});
-    return std::vector<MutationRule>{
-        {1, {{derivedValue(kHp), -50}}},
-        {2,
-         {{attributeBonus(A, kPermanent), 4},
-          {attributeBonus(S, kPermanent), -4},
-          {derivedValue(kCarry), -20},
-          {derivedValue(kAp), 40}}},
-        {5,
-         {{attributeBonus(P, kPermanent), 4},
-          {attributeBonus(S, kPermanent), -4},
-          {derivedValue(kCarry), -20}}},
-        {6,
-         {{attributeBonus(I, kPermanent), 6},
-          {attributeBonus(S, kPermanent), -3},
-          {attributeBonus(E, kPermanent), -3},
-          {derivedValue(kCarry), -15},
-          {derivedValue(kHp), -15}}},
-        {12, grouped},
-        {13, {{attributeBonus(I, kPermanent), -4}, {derivedValue(kCarry), 20}}},
-        {15, {{derivedValue(kAp), -25}}},
-        {17, {{attributeBonus(A, kPermanent), -4}, {derivedValue(kAp), -40}}},
-    };
-}();
+inline const std::vector<MutationRule> kMutationRules = {
+    {1, {{derivedValue(kHitPoints), -50}}},
+    {2,
+     {{attributeBonus(A, kPermanent), 4},
+      {attributeBonus(S, kPermanent), -4},
+      {derivedValue(kCarryWeight), -20},
+      {derivedValue(kActionPoints), 40}}},
+    {5,
+     {{attributeBonus(P, kPermanent), 4},
+      {attributeBonus(S, kPermanent), -4},
+      {derivedValue(kCarryWeight), -20}}},
+    {6,
+     {{attributeBonus(I, kPermanent), 6},
+      {attributeBonus(S, kPermanent), -3},
+      {attributeBonus(E, kPermanent), -3},
+      {derivedValue(kCarryWeight), -15},
+      {derivedValue(kHitPoints), -15}}},
+    {12,
+     {{attributeBonus(S, kGrouped), 2},
+      {attributeBonus(P, kGrouped), 2},
+      {attributeBonus(E, kGrouped), 2},
+      {attributeBonus(C, kGrouped), 2},
+      {attributeBonus(I, kGrouped), 2},
+      {attributeBonus(A, kGrouped), 2},
+      {attributeBonus(L, kGrouped), 2},
+      {derivedBonus(kCarryWeight, kGrouped), 10},
+      {derivedBonus(kHitPoints, kGrouped), 10},
+      {derivedBonus(kActionPoints, kGrouped), 20}}},
+    {13, {{attributeBonus(I, kPermanent), -4}, {derivedValue(kCarryWeight), 20}}},
+    {15, {{derivedValue(kActionPoints), -25}}},
+    {17, {{attributeBonus(A, kPermanent), -4}, {derivedValue(kActionPoints), -40}}},
+};
 
 inline const MutationRule* findMutationRule(int box) {
     for (const MutationRule& rule : kMutationRules) {
@@ -181,7 +187,7 @@ Fields fieldValues(const std::array<int, kAttributeCount>& values, RankOf rankOf
                    const std::array<bool, kMutationCount>& on) {
     Fields numbers{};
     for (int stat = 0; stat < panel::kStatCount; ++stat) {
-        numbers[panel::derivedValue(stat)] = kStartDerivedValues[stat];
+        numbers[derivedValue(stat)] = kStartDerivedValues[stat];
     }
     const auto add = [&numbers](const std::vector<Move>& moves, int times) {
         for (const Move& move : moves) numbers[move.field] += times * move.amount;
