@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <iostream>
 #include <map>
 #include <random>
@@ -11,46 +11,46 @@
 #include <vector>
 
 #include "catalog/fields.h"
-#include "catalog/mutations.h"
 #include "catalog/perks.h"
 #include "effect_names.h"
+#include "rules_oracle.h"
 
 namespace {
 
 using catalog::Column;
-using catalog::Field;
 using catalog::Stat;
+using panel::A;
+using panel::C;
+using panel::E;
+using panel::I;
+using panel::kFieldCount;
+using panel::L;
+using panel::P;
+using panel::S;
 using planner::BuildModel;
+using rules::maxRank;
+using rules::perkCount;
 
-constexpr int S = 0, P = 1, E = 2, C = 3, I = 4, A = 5, L = 6;
-constexpr int kAttributes = catalog::kAttributeCount;
+constexpr int kAttributes = panel::kAttributeCount;
 constexpr const char* kLetters[kAttributes] = {"S", "P", "E", "C", "I", "A", "L"};
 constexpr const char* kMaxRankReached = "已到达最高等级";
 
-const Field kCarry = catalog::derivedValue(Stat::CarryWeight);
-const Field kHitPoints = catalog::derivedValue(Stat::HitPoints);
-const Field kActionPoints = catalog::derivedValue(Stat::ActionPoints);
+const catalog::Field kCarry = catalog::derivedValue(Stat::CarryWeight);
 
-Field bonus(int attribute, Column column) {
+catalog::Field bonus(int attribute, Column column) {
     return catalog::attributeBonus(attribute, column);
 }
 
-// A field by the name of the label that shows it: "Labels3", "Labelfz", "Labelhp2".
-std::string name(Field field) {
-    constexpr const char* kStatNames[] = {"fz", "hp", "ap"};
-    const std::string column = std::to_string(static_cast<int>(field.column) + 1);
-    if (field.kind == Field::Kind::AttributeBonus) {
-        return std::string("Label") + "special"[field.index] + column;
+// How the model addresses a field of the panel.
+catalog::Field modelField(int field) {
+    const panel::Place place = panel::placeOf(field);
+    const auto column = static_cast<Column>(place.column - panel::kPermanent);
+    const auto stat = static_cast<Stat>(place.index);
+    if (place.kind == panel::Place::Kind::AttributeBonus) {
+        return catalog::attributeBonus(place.index, column);
     }
-    const std::string stat = std::string("Label") + kStatNames[field.index];
-    return field.kind == Field::Kind::DerivedValue ? stat : stat + column;
-}
-
-int perkCount(int attribute) {
-    return static_cast<int>(catalog::kPerkLists[attribute].size());
-}
-int maxRank(int attribute, int perk) {
-    return catalog::kPerkLists[attribute][perk].maxRank;
+    if (place.kind == panel::Place::Kind::DerivedValue) return catalog::derivedValue(stat);
+    return catalog::derivedBonus(stat, column);
 }
 
 // Mutation boxes are numbered from 1 on the mutations page.
@@ -58,140 +58,34 @@ int box(int number) {
     return number - 1;
 }
 
-// ---- The rules, written out independently of the model ----------------------------------
-
-struct Change {
-    Field field;
-    int amount;
-};
-
-struct SpecialPerk {
-    int attribute;
-    int perk;
-    std::vector<int> costs;       // of rank 1, 2, ...
-    std::vector<Change> perRank;  // what every rank moves
-};
-
-const std::vector<SpecialPerk> kSpecialPerks = {
-    {S, 16, {1, 1, 1, 1}, {{kCarry, 10}}},
-    {P,
-     15,
-     {1, 1, 1},
-     {{bonus(S, Column::Night), 1},
-      {bonus(P, Column::Night), 1},
-      {catalog::derivedBonus(Stat::CarryWeight, Column::Night), 5}}},
-    {P, 17, {2}, {}},
-    {P, 28, {2}, {}},
-    {E,
-     15,
-     {1, 1, 1},
-     {{bonus(S, Column::Day), 1},
-      {bonus(E, Column::Day), 1},
-      {catalog::derivedBonus(Stat::CarryWeight, Column::Day), 5},
-      {catalog::derivedBonus(Stat::HitPoints, Column::Day), 5}}},
-    {E, 20, {1, 1}, {{catalog::derivedBonus(Stat::HitPoints, Column::Night), 20}}},
-    {E, 25, {3}, {}},
-    {E, 30, {2, 1, 1}, {{kHitPoints, 15}}},
-    {C, 2, {2, 1, 1}, {}},
-    {C, 7, {1, 1}, {{bonus(C, Column::Grouped), 3}}},
-    {C, 8, {2}, {}},
-    {C, 13, {2, 3}, {}},
-};
-
-const SpecialPerk* findSpecial(int attribute, int perk) {
-    for (const SpecialPerk& special : kSpecialPerks) {
-        if (special.attribute == attribute && special.perk == perk) return &special;
-    }
-    return nullptr;
-}
-
-int expectedCost(int attribute, int perk, int rank) {
-    const SpecialPerk* special = findSpecial(attribute, perk);
-    return special ? special->costs[rank - 1] : 1;
-}
-
-struct MutationRule {
-    int box;
-    std::vector<Change> changes;
-};
-
-const std::vector<MutationRule> kMutationRules = {
-    {1, {{kHitPoints, -50}}},
-    {2,
-     {{bonus(A, Column::Permanent), 4},
-      {bonus(S, Column::Permanent), -4},
-      {kCarry, -20},
-      {kActionPoints, 40}}},
-    {5, {{bonus(P, Column::Permanent), 4}, {bonus(S, Column::Permanent), -4}, {kCarry, -20}}},
-    {6,
-     {{bonus(I, Column::Permanent), 6},
-      {bonus(S, Column::Permanent), -3},
-      {bonus(E, Column::Permanent), -3},
-      {kCarry, -15},
-      {kHitPoints, -15}}},
-    {12,
-     {{bonus(S, Column::Grouped), 2},
-      {bonus(P, Column::Grouped), 2},
-      {bonus(E, Column::Grouped), 2},
-      {bonus(C, Column::Grouped), 2},
-      {bonus(I, Column::Grouped), 2},
-      {bonus(A, Column::Grouped), 2},
-      {bonus(L, Column::Grouped), 2},
-      {catalog::derivedBonus(Stat::CarryWeight, Column::Grouped), 10},
-      {catalog::derivedBonus(Stat::HitPoints, Column::Grouped), 10},
-      {catalog::derivedBonus(Stat::ActionPoints, Column::Grouped), 20}}},
-    {13, {{bonus(I, Column::Permanent), -4}, {kCarry, 20}}},
-    {15, {{kActionPoints, -25}}},
-    {17, {{bonus(A, Column::Permanent), -4}, {kActionPoints, -40}}},
-};
-
-// Every number of the attribute panel.
-std::vector<Field> allFields() {
-    constexpr Column kColumns[] = {Column::Permanent, Column::Day, Column::Night, Column::Grouped};
-    std::vector<Field> fields;
-    for (int attribute = 0; attribute < kAttributes; ++attribute) {
-        for (Column column : kColumns) fields.push_back(bonus(attribute, column));
-    }
-    for (Stat stat : {Stat::CarryWeight, Stat::HitPoints, Stat::ActionPoints}) {
-        fields.push_back(catalog::derivedValue(stat));
-        for (Column column : kColumns) fields.push_back(catalog::derivedBonus(stat, column));
-    }
-    return fields;
-}
-
-// The numbers the panel should show for the model's attribute values, ranks and mutations.
-std::map<std::string, int> expectedFieldValues(const BuildModel& model) {
-    std::map<std::string, int> values;
-    for (const Field& field : allFields()) values[name(field)] = 0;
-    values[name(kCarry)] = 155 + 5 * (model.attributeValue(S) - 1);
-    values[name(kHitPoints)] = 250 + 5 * (model.attributeValue(E) - 1);
-    values[name(kActionPoints)] = 105 + 10 * (model.attributeValue(A) - 1);
-    for (const SpecialPerk& special : kSpecialPerks) {
-        const int rank = model.perkRank(special.attribute, special.perk);
-        for (const Change& change : special.perRank)
-            values[name(change.field)] += rank * change.amount;
-    }
-    for (const MutationRule& rule : kMutationRules) {
-        if (!model.mutationOn(box(rule.box))) continue;
-        for (const Change& change : rule.changes) values[name(change.field)] += change.amount;
-    }
-    return values;
-}
-
-// The panel numbers that differ from the rules, as "Labelfz: shows 160, expected 165".
-std::vector<std::string> fieldMismatches(const BuildModel& model) {
-    const std::map<std::string, int> expected = expectedFieldValues(model);
+// The panel numbers that differ from `expected`, as "Labelfz: shows 160, expected 165".
+std::vector<std::string> fieldMismatches(const BuildModel& model, const rules::Fields& expected) {
     std::vector<std::string> mismatches;
-    for (const Field& field : allFields()) {
-        const int value = expected.at(name(field));
-        const std::string text = field.isBonus() ? (value >= 0 ? "+" : "") + std::to_string(value)
-                                                 : std::to_string(value);
-        if (model.fieldText(field) != text) {
-            mismatches.push_back(name(field) + ": shows " + model.fieldText(field) + ", expected " +
+    for (int field = 0; field < kFieldCount; ++field) {
+        const std::string shown = model.fieldText(modelField(field));
+        const std::string text = rules::shownText(field, expected[field]);
+        if (shown != text) {
+            mismatches.push_back(panel::labelName(field) + ": shows " + shown + ", expected " +
                                  text);
         }
     }
     return mismatches;
+}
+
+// The same, with the numbers that the rules give for the model's values, ranks and mutations.
+std::vector<std::string> fieldMismatches(const BuildModel& model) {
+    std::array<int, kAttributes> values{};
+    for (int attribute = 0; attribute < kAttributes; ++attribute) {
+        values[attribute] = model.attributeValue(attribute);
+    }
+    std::array<bool, rules::kMutationCount> on{};
+    for (int number = 1; number <= rules::kMutationCount; ++number) {
+        on[box(number)] = model.mutationOn(box(number));
+    }
+    const auto rankOf = [&model](int attribute, int perk) {
+        return model.perkRank(attribute, perk);
+    };
+    return fieldMismatches(model, rules::fieldValues(values, rankOf, on));
 }
 
 // ---- Texts ------------------------------------------------------------------------------
@@ -211,7 +105,9 @@ Texts allTexts(const BuildModel& model) {
             texts["row " + letter + std::to_string(perk)] = model.perkRowText(attribute, perk);
         }
     }
-    for (const Field& field : allFields()) texts[name(field)] = model.fieldText(field);
+    for (int field = 0; field < kFieldCount; ++field) {
+        texts[panel::labelName(field)] = model.fieldText(modelField(field));
+    }
     return texts;
 }
 
@@ -229,17 +125,39 @@ const Texts& startTexts() {
     return texts;
 }
 
-void raise(BuildModel& model, int attribute, int steps) {
-    for (int step = 0; step < steps; ++step) ASSERT_TRUE(model.stepAttributeUp(attribute));
+// Steps that a test takes on its way to what it checks. Each says whether it was taken; the
+// test asserts that, so it ends at the first step the model refuses.
+
+::testing::AssertionResult raise(BuildModel& model, int attribute, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        if (!model.stepAttributeUp(attribute)) {
+            return ::testing::AssertionFailure()
+                   << kLetters[attribute] << " up refused at step " << step << " of " << steps;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
-void lower(BuildModel& model, int attribute, int steps) {
-    for (int step = 0; step < steps; ++step) ASSERT_TRUE(model.stepAttributeDown(attribute));
+::testing::AssertionResult lower(BuildModel& model, int attribute, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        if (!model.stepAttributeDown(attribute)) {
+            return ::testing::AssertionFailure()
+                   << kLetters[attribute] << " down refused at step " << step << " of " << steps;
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
-void buy(BuildModel& model, int attribute, int perk, int ranks = 1) {
+// Selects the perk and adds `ranks` ranks to it.
+::testing::AssertionResult buy(BuildModel& model, int attribute, int perk, int ranks = 1) {
     model.selectPerk(attribute, perk);
-    for (int rank = 0; rank < ranks; ++rank) ASSERT_TRUE(model.addPerkRank(attribute));
+    for (int rank = 1; rank <= ranks; ++rank) {
+        if (!model.addPerkRank(attribute)) {
+            return ::testing::AssertionFailure() << kLetters[attribute] << perk << " rank " << rank
+                                                 << " of " << ranks << " refused";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // ---- Attribute steps --------------------------------------------------------------------
@@ -256,10 +174,8 @@ TEST(AttributeStepTest, StartTexts) {
             EXPECT_EQ(model.perkRowText(attribute, perk)[0], '0');
         }
     }
-    for (const Field& field : allFields()) {
-        if (field.isBonus()) {
-            EXPECT_EQ(texts.at(name(field)), "+0") << name(field);
-        }
+    for (const std::string& label : panel::bonusLabelNames()) {
+        EXPECT_EQ(texts.at(label), "+0") << label;
     }
     EXPECT_EQ(texts.at("Labelfz"), "155");
     EXPECT_EQ(texts.at("Labelhp"), "250");
@@ -298,7 +214,7 @@ TEST(AttributeStepTest, FourteenStepsReachFifteenThenRefusedAndAllStepsDownResto
     for (int attribute = 0; attribute < kAttributes; ++attribute) {
         SCOPED_TRACE(kLetters[attribute]);
         BuildModel model;
-        raise(model, attribute, 14);
+        ASSERT_TRUE(raise(model, attribute, 14));
         const Texts atFifteen = allTexts(model);
         EXPECT_FALSE(model.stepAttributeUp(attribute));
         EXPECT_EQ(allTexts(model), atFifteen);
@@ -310,7 +226,7 @@ TEST(AttributeStepTest, FourteenStepsReachFifteenThenRefusedAndAllStepsDownResto
         expected["pool"] = "35";
         EXPECT_EQ(changedTexts(startTexts(), atFifteen), expected);
 
-        lower(model, attribute, 14);
+        ASSERT_TRUE(lower(model, attribute, 14));
         EXPECT_FALSE(model.stepAttributeDown(attribute));
         EXPECT_EQ(allTexts(model), startTexts());
     }
@@ -318,11 +234,11 @@ TEST(AttributeStepTest, FourteenStepsReachFifteenThenRefusedAndAllStepsDownResto
 
 TEST(AttributeStepTest, EmptyPoolRefusesEveryUpButNotDown) {
     BuildModel model;
-    raise(model, S, 12);
-    raise(model, P, 12);
-    raise(model, E, 12);
-    raise(model, A, 12);
-    raise(model, C, 1);
+    ASSERT_TRUE(raise(model, S, 12));
+    ASSERT_TRUE(raise(model, P, 12));
+    ASSERT_TRUE(raise(model, E, 12));
+    ASSERT_TRUE(raise(model, A, 12));
+    ASSERT_TRUE(raise(model, C, 1));
     ASSERT_EQ(model.remainingPointsText(), "0");
 
     const Texts exhausted = allTexts(model);
@@ -345,8 +261,8 @@ TEST(AttributeStepTest, DownRefusedAtOneAndWithoutFreePerkPoints) {
     }
     EXPECT_EQ(allTexts(model), startTexts());
 
-    raise(model, S, 1);
-    buy(model, S, 0, 2);
+    ASSERT_TRUE(raise(model, S, 1));
+    ASSERT_TRUE(buy(model, S, 0, 2));
     const Texts spent = allTexts(model);
     ASSERT_EQ(spent.at("free S"), "0");
     EXPECT_FALSE(model.stepAttributeDown(S));
@@ -394,7 +310,7 @@ TEST(PerkColumnTest, IntelligenceListFromFirstRankToMaximumAndBack) {
     EXPECT_FALSE(model.addPerkRank(I));
     EXPECT_EQ(allTexts(model), broke);
 
-    raise(model, I, 3);
+    ASSERT_TRUE(raise(model, I, 3));
     EXPECT_TRUE(model.addPerkRank(I));
     EXPECT_TRUE(model.addPerkRank(I));
     EXPECT_EQ(model.perkRowText(I, 0), "3/3急救箱");
@@ -422,7 +338,7 @@ TEST(PerkColumnTest, IntelligenceListFromFirstRankToMaximumAndBack) {
     model.selectPerk(I, 0);
     for (int rank = 3; rank > 0; --rank) EXPECT_TRUE(model.removePerkRank(I));
     EXPECT_EQ(model.freePerkPointsText(I), "4");
-    lower(model, I, 3);
+    ASSERT_TRUE(lower(model, I, 3));
     EXPECT_EQ(allTexts(model), startTexts());
 }
 
@@ -443,7 +359,7 @@ TEST(PerkColumnTest, SelectionShowsTheEffectRowOfThatPerk) {
 
 TEST(PerkColumnTest, FreePointsOfTenOrMoreCompareAsNumbers) {
     BuildModel model;
-    raise(model, P, 11);
+    ASSERT_TRUE(raise(model, P, 11));
     ASSERT_EQ(model.freePerkPointsText(P), "12");
     model.selectPerk(P, 28);
     EXPECT_EQ(model.perkInfoPanel().costText, "2");
@@ -453,14 +369,14 @@ TEST(PerkColumnTest, FreePointsOfTenOrMoreCompareAsNumbers) {
     EXPECT_TRUE(model.addPerkRank(P));
     EXPECT_EQ(model.freePerkPointsText(P), "8");
 
-    raise(model, E, 9);
+    ASSERT_TRUE(raise(model, E, 9));
     ASSERT_EQ(model.freePerkPointsText(E), "10");
     model.selectPerk(E, 25);
     EXPECT_EQ(model.perkInfoPanel().costText, "3");
     EXPECT_TRUE(model.addPerkRank(E));
     EXPECT_EQ(model.freePerkPointsText(E), "7");
 
-    raise(model, C, 10);
+    ASSERT_TRUE(raise(model, C, 10));
     model.selectPerk(C, 13);
     EXPECT_TRUE(model.addPerkRank(C));
     EXPECT_EQ(model.freePerkPointsText(C), "9");
@@ -470,32 +386,33 @@ TEST(PerkColumnTest, FreePointsOfTenOrMoreCompareAsNumbers) {
 }
 
 TEST(PerkColumnTest, SpecialPerksBuyRefuseAndSellEveryRank) {
-    for (const SpecialPerk& special : kSpecialPerks) {
+    for (const rules::SpecialPerk& special : rules::kSpecialPerks) {
         const int a = special.attribute;
         SCOPED_TRACE(std::string(kLetters[a]) + std::to_string(special.perk));
         BuildModel model;
         const auto& panel = model.perkInfoPanel();
 
         // Spend the starting point on a neighbour so that every rank starts from 0 free.
-        const int neighbour = findSpecial(a, special.perk + 1) || special.perk + 1 == perkCount(a)
-                                  ? special.perk - 1
-                                  : special.perk + 1;
-        ASSERT_EQ(findSpecial(a, neighbour), nullptr);
-        buy(model, a, neighbour);
+        const int neighbour =
+            rules::findSpecial(a, special.perk + 1) || special.perk + 1 == perkCount(a)
+                ? special.perk - 1
+                : special.perk + 1;
+        ASSERT_EQ(rules::findSpecial(a, neighbour), nullptr);
+        ASSERT_TRUE(buy(model, a, neighbour));
 
         model.selectPerk(a, special.perk);
         const int top = maxRank(a, special.perk);
         ASSERT_EQ(top, static_cast<int>(special.costs.size()));
         for (int rank = 1; rank <= top; ++rank) {
             const int cost = special.costs[rank - 1];
-            raise(model, a, cost - 1);
+            ASSERT_TRUE(raise(model, a, cost - 1));
             const Texts oneShort = allTexts(model);
             EXPECT_FALSE(model.addPerkRank(a)) << "rank " << rank << " with one point too few";
             EXPECT_EQ(allTexts(model), oneShort);
             EXPECT_EQ(panel.rankText, std::to_string(rank - 1));
             EXPECT_EQ(panel.costText, std::to_string(cost));
 
-            raise(model, a, 1);
+            ASSERT_TRUE(raise(model, a, 1));
             EXPECT_TRUE(model.addPerkRank(a)) << "rank " << rank;
             EXPECT_EQ(model.freePerkPointsText(a), "0");
             EXPECT_EQ(model.perkRowText(a, special.perk)[0], '0' + rank);
@@ -505,7 +422,7 @@ TEST(PerkColumnTest, SpecialPerksBuyRefuseAndSellEveryRank) {
                       rank == top ? kMaxRankReached : std::to_string(special.costs[rank]));
         }
 
-        raise(model, a, 3);
+        ASSERT_TRUE(raise(model, a, 3));
         const Texts atMax = allTexts(model);
         EXPECT_FALSE(model.addPerkRank(a));
         EXPECT_EQ(allTexts(model), atMax);
@@ -531,14 +448,14 @@ TEST(PerkColumnTest, SpecialPerksBuyRefuseAndSellEveryRank) {
 TEST(PerkColumnTest, EveryRankOfEveryPerkCostsAndMovesWhatTheRulesSay) {
     for (int a = 0; a < kAttributes; ++a) {
         BuildModel model;
-        raise(model, a, 14);
+        ASSERT_TRUE(raise(model, a, 14));
         for (int perk = 0; perk < perkCount(a); ++perk) {
             SCOPED_TRACE(std::string(kLetters[a]) + std::to_string(perk));
             model.selectPerk(a, perk);
             for (int rank = 1; rank <= maxRank(a, perk); ++rank) {
                 const int free = model.freePerkPoints(a);
                 ASSERT_TRUE(model.addPerkRank(a)) << "rank " << rank;
-                EXPECT_EQ(free - model.freePerkPoints(a), expectedCost(a, perk, rank))
+                EXPECT_EQ(free - model.freePerkPoints(a), rules::rankCost(a, perk, rank))
                     << "rank " << rank;
                 EXPECT_EQ(fieldMismatches(model), std::vector<std::string>{}) << "rank " << rank;
             }
@@ -575,7 +492,7 @@ TEST(PerkInfoPanelTest, RankAndCostFollowTheLastRefreshEffectTheLastClick) {
     EXPECT_EQ(panel.costText, "1");
     EXPECT_EQ(panel.effectText, nightEffect);
 
-    raise(model, C, 1);
+    ASSERT_TRUE(raise(model, C, 1));
     EXPECT_TRUE(model.addPerkRank(C));
     EXPECT_EQ(panel.rankText, "1");
     EXPECT_EQ(panel.costText, "3");
@@ -597,8 +514,8 @@ TEST(PerkInfoPanelTest, MinusAndPlusWithoutSelectionDoNothing) {
     EXPECT_EQ(model.perkInfoPanel().effectText, "");
 
     // A selection in another column does not count.
-    buy(model, E, 30, 0);
-    raise(model, E, 1);
+    model.selectPerk(E, 30);
+    ASSERT_TRUE(raise(model, E, 1));
     EXPECT_TRUE(model.addPerkRank(E));
     const planner::PerkInfoPanel shown = model.perkInfoPanel();
     const Texts bought = allTexts(model);
@@ -637,7 +554,7 @@ TEST(MutationTest, BirdBonesThenClawsCancelOnAgility) {
 
 TEST(MutationTest, AllChangingMutationsGiveTheSameTextsInAnyOrder) {
     std::vector<int> boxes;
-    for (const MutationRule& rule : kMutationRules) boxes.push_back(rule.box);
+    for (const rules::MutationRule& rule : rules::kMutationRules) boxes.push_back(rule.box);
     BuildModel forward;
     for (int number : boxes) forward.setMutation(box(number), true);
     BuildModel backward;
@@ -662,9 +579,9 @@ TEST(MutationTest, AllChangingMutationsGiveTheSameTextsInAnyOrder) {
 TEST(MutationTest, GroupedCharismaAddsUpWithCharmingInEitherOrder) {
     BuildModel mutationFirst;
     mutationFirst.setMutation(box(12), true);
-    buy(mutationFirst, C, 7);
+    ASSERT_TRUE(buy(mutationFirst, C, 7));
     BuildModel perkFirst;
-    buy(perkFirst, C, 7);
+    ASSERT_TRUE(buy(perkFirst, C, 7));
     perkFirst.setMutation(box(12), true);
     EXPECT_EQ(mutationFirst.fieldText(bonus(C, Column::Grouped)), "+5");
     EXPECT_EQ(allTexts(perkFirst), allTexts(mutationFirst));
@@ -673,20 +590,17 @@ TEST(MutationTest, GroupedCharismaAddsUpWithCharmingInEitherOrder) {
 TEST(MutationTest, StrengthStepAndBirdBonesInEitherOrder) {
     BuildModel mutationFirst;
     mutationFirst.setMutation(box(2), true);
-    raise(mutationFirst, S, 1);
+    ASSERT_TRUE(raise(mutationFirst, S, 1));
     BuildModel stepFirst;
-    raise(stepFirst, S, 1);
+    ASSERT_TRUE(raise(stepFirst, S, 1));
     stepFirst.setMutation(box(2), true);
     EXPECT_EQ(mutationFirst.fieldText(kCarry), "140");
     EXPECT_EQ(allTexts(stepFirst), allTexts(mutationFirst));
 }
 
 TEST(MutationTest, DescriptiveMutationsChangeNoNumber) {
-    for (int number = 1; number <= catalog::kMutationCount; ++number) {
-        const bool changes =
-            std::any_of(kMutationRules.begin(), kMutationRules.end(),
-                        [number](const MutationRule& r) { return r.box == number; });
-        if (changes) continue;
+    for (int number = 1; number <= rules::kMutationCount; ++number) {
+        if (rules::findMutationRule(number)) continue;
         BuildModel model;
         model.setMutation(box(number), true);
         EXPECT_TRUE(model.mutationOn(box(number)));
@@ -700,9 +614,9 @@ TEST(SummaryLinesTest, PerksInListOrderThenMutationsInBoxOrder) {
     const std::string gladiator = "角斗士：现在你的单手近战武器造成伤害+10/15/20%的伤害";
     {
         BuildModel model;
-        buy(model, S, 0);
+        ASSERT_TRUE(buy(model, S, 0));
         EXPECT_EQ(model.summaryLines(), (std::vector<std::string>{"1/3" + gladiator, ""}));
-        raise(model, S, 1);
+        ASSERT_TRUE(raise(model, S, 1));
         EXPECT_TRUE(model.addPerkRank(S));
         EXPECT_EQ(model.summaryLines(), (std::vector<std::string>{"2/3" + gladiator, ""}));
         EXPECT_TRUE(model.removePerkRank(S));
@@ -711,15 +625,15 @@ TEST(SummaryLinesTest, PerksInListOrderThenMutationsInBoxOrder) {
     }
     {
         BuildModel model;
-        buy(model, S, 12);
+        ASSERT_TRUE(buy(model, S, 12));
         ASSERT_EQ(model.summaryLines().size(), 2u);
         EXPECT_TRUE(model.summaryLines()[0].starts_with("1/3阻攻手："));
     }
     {
         // Taken in the other order than shown: L perk, S perk, then the mutation.
         BuildModel model;
-        buy(model, L, 0);
-        buy(model, S, 0);
+        ASSERT_TRUE(buy(model, L, 0));
+        ASSERT_TRUE(buy(model, S, 0));
         model.setMutation(box(5), true);
         EXPECT_EQ(model.summaryLines(),
                   (std::vector<std::string>{
@@ -730,10 +644,9 @@ TEST(SummaryLinesTest, PerksInListOrderThenMutationsInBoxOrder) {
         BuildModel model;
         model.setMutation(box(17), true);
         model.setMutation(box(1), true);
-        EXPECT_EQ(
-            model.summaryLines(),
-            (std::vector<std::string>{std::string(catalog::kMutations[box(1)].caption), "",
-                                      std::string(catalog::kMutations[box(17)].caption), ""}));
+        EXPECT_EQ(model.summaryLines(),
+                  (std::vector<std::string>{rules::kMutationCaptions[box(1)], "",
+                                            rules::kMutationCaptions[box(17)], ""}));
         model.setMutation(box(17), false);
         model.setMutation(box(1), false);
         EXPECT_TRUE(model.summaryLines().empty());
@@ -752,6 +665,7 @@ TEST(RandomWalkTest, EveryStepKeepsTheBuildConsistentAndUndoingRestoresTheStart)
     };
 
     BuildModel model;
+    rules::Build build;  // the same steps, kept by the rules
     for (int step = 0; step < 5000; ++step) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", step " + std::to_string(step));
         // S, P and E come up more often, so that values reach 15 and the pool runs dry.
@@ -760,47 +674,38 @@ TEST(RandomWalkTest, EveryStepKeepsTheBuildConsistentAndUndoingRestoresTheStart)
         const int choice = pick(12);
         bool refreshed = false;  // whether the panel shows this column's selected perk now
         if (choice < 2) {
-            const bool allowed =
-                model.attributeValue(a) < 15 && model.remainingAttributePoints() > 0;
-            EXPECT_EQ(model.stepAttributeUp(a), allowed) << "up " << kLetters[a];
+            EXPECT_EQ(model.stepAttributeUp(a), build.stepUp(a)) << "up " << kLetters[a];
         } else if (choice < 4) {
-            const bool allowed = model.attributeValue(a) > 1 && model.freePerkPoints(a) > 0;
-            EXPECT_EQ(model.stepAttributeDown(a), allowed) << "down " << kLetters[a];
+            EXPECT_EQ(model.stepAttributeDown(a), build.stepDown(a)) << "down " << kLetters[a];
         } else if (choice < 6) {
             const int perk = pick(perkCount(a));
             model.selectPerk(a, perk);
+            build.selected[a] = perk;
             EXPECT_TRUE(model.perkInfoPanel().effectText.starts_with(
                 effect_names::effectLineHead(a, perk)));
             refreshed = true;
         } else if (choice < 8) {
-            const auto selected = model.selectedPerk(a);
-            bool allowed = false;
-            if (selected) {
-                const int rank = model.perkRank(a, *selected);
-                allowed = rank < maxRank(a, *selected) &&
-                          model.freePerkPoints(a) >= expectedCost(a, *selected, rank + 1);
-            }
-            EXPECT_EQ(model.addPerkRank(a), allowed) << "+ " << kLetters[a];
-            refreshed = selected.has_value();
+            EXPECT_EQ(model.addPerkRank(a), build.rankUp(a)) << "+ " << kLetters[a];
+            refreshed = build.selected[a].has_value();
         } else if (choice < 10) {
-            const auto selected = model.selectedPerk(a);
-            const bool allowed = selected && model.perkRank(a, *selected) > 0;
-            EXPECT_EQ(model.removePerkRank(a), allowed) << "- " << kLetters[a];
-            refreshed = allowed;
+            const bool removed = build.rankDown(a);
+            EXPECT_EQ(model.removePerkRank(a), removed) << "- " << kLetters[a];
+            refreshed = removed;
         } else {
-            const int number = 1 + pick(catalog::kMutationCount);
-            model.setMutation(box(number), !model.mutationOn(box(number)));
+            const int number = 1 + pick(rules::kMutationCount);
+            build.mutations[box(number)] = !build.mutations[box(number)];
+            model.setMutation(box(number), build.mutations[box(number)]);
         }
 
         const planner::PerkInfoPanel& panel = model.perkInfoPanel();
         if (refreshed) {
-            const int perk = *model.selectedPerk(a);
-            const int rank = model.perkRank(a, perk);
+            const int perk = *build.selected[a];
+            const int rank = build.ranks[a][perk];
             EXPECT_TRUE(panel.rankCostShown);
             EXPECT_EQ(panel.rankText, std::to_string(rank));
             EXPECT_EQ(panel.costText, rank == maxRank(a, perk)
                                           ? kMaxRankReached
-                                          : std::to_string(expectedCost(a, perk, rank + 1)));
+                                          : std::to_string(rules::rankCost(a, perk, rank + 1)));
         } else {
             EXPECT_EQ(panel.rankCostShown, panelBefore.rankCostShown);
             EXPECT_EQ(panel.rankText, panelBefore.rankText);
@@ -808,25 +713,24 @@ TEST(RandomWalkTest, EveryStepKeepsTheBuildConsistentAndUndoingRestoresTheStart)
             EXPECT_EQ(panel.effectText, panelBefore.effectText);
         }
 
-        int pointsSpent = 0;
+        int valuesAndPool = model.remainingAttributePoints();
+        EXPECT_EQ(model.remainingPointsText(), std::to_string(build.pool));
         for (int attribute = 0; attribute < kAttributes; ++attribute) {
-            const int value = model.attributeValue(attribute);
-            pointsSpent += value;
-            EXPECT_GE(value, 1);
-            EXPECT_LE(value, 15);
-            int costs = 0;
+            SCOPED_TRACE(kLetters[attribute]);
+            valuesAndPool += model.attributeValue(attribute);
+            EXPECT_EQ(model.attributeValueText(attribute), std::to_string(build.values[attribute]));
+            EXPECT_EQ(model.freePerkPointsText(attribute),
+                      std::to_string(build.freePoints(attribute)));
+            EXPECT_EQ(model.selectedPerk(attribute), build.selected[attribute]);
+            EXPECT_EQ(model.selectedPerkRankText(attribute),
+                      std::to_string(build.selectedRank(attribute)));
             for (int perk = 0; perk < perkCount(attribute); ++perk) {
-                const int rank = model.perkRank(attribute, perk);
-                EXPECT_GE(rank, 0);
-                EXPECT_LE(rank, maxRank(attribute, perk));
-                EXPECT_EQ(model.perkRowText(attribute, perk)[0], '0' + rank);
-                for (int r = 1; r <= rank; ++r) costs += expectedCost(attribute, perk, r);
+                EXPECT_EQ(model.perkRowText(attribute, perk)[0], '0' + build.ranks[attribute][perk])
+                    << "perk " << perk;
             }
-            EXPECT_EQ(model.freePerkPoints(attribute), value - costs) << kLetters[attribute];
-            EXPECT_GE(model.freePerkPoints(attribute), 0);
         }
-        EXPECT_EQ(pointsSpent + model.remainingAttributePoints(), 56);
-        EXPECT_EQ(fieldMismatches(model), std::vector<std::string>{});
+        EXPECT_EQ(valuesAndPool, rules::kValuesAndPool);
+        EXPECT_EQ(fieldMismatches(model, build.fields()), std::vector<std::string>{});
         if (HasFailure()) break;
     }
 
@@ -838,7 +742,7 @@ TEST(RandomWalkTest, EveryStepKeepsTheBuildConsistentAndUndoingRestoresTheStart)
                 ASSERT_TRUE(model.removePerkRank(attribute));
         }
     }
-    for (int mutation = 0; mutation < catalog::kMutationCount; ++mutation) {
+    for (int mutation = 0; mutation < rules::kMutationCount; ++mutation) {
         model.setMutation(mutation, false);
     }
     for (int attribute = 0; attribute < kAttributes; ++attribute) {

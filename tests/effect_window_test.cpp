@@ -1,7 +1,6 @@
 // The perk effect window through its real widgets: how "查看Perk说明" opens it, its lists and
 // their selector, and what the main window's perk clicks and reset do (and don't do) to it.
 #include <QLabel>
-#include <QSignalSpy>
 #include <array>
 
 #include "window_test_support.h"
@@ -66,7 +65,7 @@ class EffectWindowTest : public WindowTest {
   private slots:
     void showOpensTheWindowOnS() {
         QVERIFY(!shell().effectWindow());
-        QCOMPARE(countTopLevel("Form3"), 0);
+        QCOMPARE(countTopLevelNamed("Form3"), 0);
 
         QWidget* effects = showEffects(shell());
         QVERIFY(effects);
@@ -77,7 +76,7 @@ class EffectWindowTest : public WindowTest {
         QVERIFY(!effects->parentWidget());
         QVERIFY(!effects->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(countTopLevel("Form3"), 1);
+        QCOMPARE(countTopLevelNamed("Form3"), 1);
 
         QCOMPARE(checkedSelectors(effects), QList<int>{1});
         QCOMPARE(visibleLists(effects), QList<int>{1});
@@ -93,24 +92,6 @@ class EffectWindowTest : public WindowTest {
         QVERIFY(showEffects(shell()));
         click(window, "Command1p");
         QCOMPARE(textOf(window, "Text1"), "2");
-    }
-
-    void showingTwiceGivesOneWindow() {
-        QWidget* window = mainWindow();
-
-        QPointer<QWidget> effects = showEffects(shell());
-        QVERIFY(effects);
-        QVERIFY(QTest::qWaitForWindowActive(effects));
-        click(effects, "Option3");
-
-        window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-        QCOMPARE(showEffects(shell()), effects.data());
-        QCOMPARE(countTopLevel("Form3"), 1);
-        QTRY_COMPARE(QApplication::activeWindow(), effects.data());
-        // Brought to the front as it was: still on "E".
-        QCOMPARE(checkedSelectors(effects), QList<int>{3});
-        QCOMPARE(visibleLists(effects), QList<int>{3});
     }
 
     void choosingAnAttributeShowsOnlyItsList_data() {
@@ -148,31 +129,13 @@ class EffectWindowTest : public WindowTest {
         QVERIFY(!hasSelectedRow(effects, 7));
     }
 
-    void closedAndShownAgainStartsOnS() {
-        QPointer<QWidget> effects = showEffects(shell());
-        QVERIFY(effects);
-        click(effects, "Option7");
-        QCOMPARE(visibleLists(effects), QList<int>{7});
-
-        QVERIFY(effects->close());
-        QTRY_VERIFY(effects.isNull());
-        QVERIFY(!shell().effectWindow());
-        QCOMPARE(countTopLevel("Form3"), 0);
-
-        QWidget* again = showEffects(shell());
-        QVERIFY(again);
-        QCOMPARE(countTopLevel("Form3"), 1);
-        QCOMPARE(checkedSelectors(again), QList<int>{1});
-        QCOMPARE(visibleLists(again), QList<int>{1});
-    }
-
     void perkClickBeforeAnyShowLeavesTheWindowUnmade() {
         QWidget* window = mainWindow();
 
         clickRow(window, "List5", 0);
         QVERIFY(textOf(window, "Label10").startsWith("急救箱："));
         QVERIFY(!shell().effectWindow());
-        QCOMPARE(countTopLevel("Form3"), 0);
+        QCOMPARE(countTopLevelNamed("Form3"), 0);
 
         QWidget* effects = showEffects(shell());
         QVERIFY(effects);
@@ -236,13 +199,13 @@ class EffectWindowTest : public WindowTest {
         QVERIFY(effects);
         QCOMPARE(shell().effectWindow(), effects.data());
         QVERIFY(effects->isVisible());
-        QCOMPARE(countTopLevel("Form3"), 1);
+        QCOMPARE(countTopLevelNamed("Form3"), 1);
         QCOMPARE(checkedSelectors(effects), QList<int>{6});
         QCOMPARE(visibleLists(effects), QList<int>{6});
 
         // The new main window's button shows the same window, still on "A".
         QCOMPARE(showEffects(shell()), effects.data());
-        QCOMPARE(countTopLevel("Form3"), 1);
+        QCOMPARE(countTopLevelNamed("Form3"), 1);
         QCOMPARE(visibleLists(effects), QList<int>{6});
     }
 
@@ -281,29 +244,6 @@ class EffectWindowTest : public WindowTest {
         if (!effectText) return;
         QCOMPARE(effectText->text(), bodyguard);
         QCOMPARE(effectText->textFormat(), Qt::PlainText);
-    }
-
-    void closingTheMainWindowKeepsTheEffectWindowOpen() {
-        QVERIFY(QApplication::quitOnLastWindowClosed());
-        QPointer<QWidget> window = mainWindow();
-        QPointer<QWidget> effects = showEffects(shell());
-        QVERIFY(effects);
-        click(effects, "Option5");
-
-        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-        runInsideApplicationLoop([&] {
-            QVERIFY(window->close());
-            QTRY_VERIFY(window.isNull());
-            // Whatever the close posted is delivered, a late lastWindowClosed included.
-            QVERIFY(deliverPostedEvents());
-            QVERIFY(effects);
-            QVERIFY(effects->isVisible());
-            QCOMPARE(visibleLists(effects), QList<int>{5});
-            QCOMPARE(lastWindowClosed.count(), 0);
-
-            QVERIFY(effects->close());
-            QTRY_COMPARE(lastWindowClosed.count(), 1);
-        });
     }
 };
 

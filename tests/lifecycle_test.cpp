@@ -1,7 +1,9 @@
 // Windows come and go many times over: resets replace the main window, the effect and sponsor
-// windows are opened and closed again. Afterwards exactly the one main window is left, and
-// it shows a new build.
+// windows are opened and closed again. Each secondary window opens once however often its
+// button is pressed, comes back new after closing, and outlives the main window; after it all
+// exactly the one main window is left, and it shows a new build.
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include "window_test_support.h"
 
@@ -10,8 +12,7 @@ using namespace window_test;
 namespace {
 
 constexpr int kResets = 500;
-constexpr int kEffectWindowShowings = 200;
-constexpr int kSponsorWindowShowings = 200;
+constexpr int kShowings = 200;
 
 // Moves every kind of number away from the start: points, a rank, a mutation, the summary.
 void changeTheBuild(const QWidget* window) {
@@ -24,20 +25,17 @@ void changeTheBuild(const QWidget* window) {
     click(window, "Option3");
 }
 
-int countTopLevel(const char* className) {
-    int count = 0;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits(className)) ++count;
-    }
-    return count;
-}
+// Where the shell keeps a secondary window: the effect window or the sponsor window.
+using WindowOf = QWidget* (*)(const app::AppShell&);
 
 }  // namespace
+
+Q_DECLARE_METATYPE(WindowOf)
 
 class LifecycleTest : public WindowTest {
     Q_OBJECT
   private slots:
-    void manyResetsAndShowingsLeaveOneNewMainWindow() {
+    void manyResetsLeaveOneNewMainWindow() {
         const Snapshot atStart = snapshot(mainWindow());
 
         for (int reset = 0; reset < kResets; ++reset) {
@@ -52,32 +50,9 @@ class LifecycleTest : public WindowTest {
         }
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
 
-        for (int showing = 0; showing < kEffectWindowShowings; ++showing) {
-            expectRaiseNote();
-            click(mainWindow(), "Command00");
-            QPointer<QWidget> effects = shell().effectWindow();
-            QVERIFY2(effects && effects->isVisible(),
-                     qPrintable(QString("showing %1 of the effect window").arg(showing)));
-            QVERIFY(effects->close());
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(effects.isNull() && !shell().effectWindow(),
-                     qPrintable(QString("effect window %1 not deleted on close").arg(showing)));
-        }
-        for (int showing = 0; showing < kSponsorWindowShowings; ++showing) {
-            expectRaiseNote();
-            click(mainWindow(), "Command2");
-            QPointer<QWidget> sponsor = shell().sponsorWindow();
-            QVERIFY2(sponsor && sponsor->isVisible(),
-                     qPrintable(QString("showing %1 of the sponsor window").arg(showing)));
-            QVERIFY(sponsor->close());
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(sponsor.isNull() && !shell().sponsorWindow(),
-                     qPrintable(QString("sponsor window %1 not deleted on close").arg(showing)));
-        }
-
-        QCOMPARE(countTopLevel("planner::MainWindow"), 1);
-        QCOMPARE(countTopLevel("effects::EffectWindow"), 0);
-        QCOMPARE(countTopLevel("app::SponsorWindow"), 0);
+        QCOMPARE(countTopLevelNamed("Form1"), 1);
+        QCOMPARE(countTopLevelNamed("Form2"), 0);
+        QCOMPARE(countTopLevelNamed("Form3"), 0);
         QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{mainWindow()});
 
         // The one left is a new build on its first page.
@@ -94,6 +69,113 @@ class LifecycleTest : public WindowTest {
         QVERIFY(isShown(window, "Frame1"));
         QVERIFY(!isShown(window, "Frame2"));
         QVERIFY(!isShown(window, "Frame3"));
+    }
+
+    void secondaryWindowOpensOnceComesBackNewAndOutlivesTheMainWindow_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<WindowOf>("windowOf");
+        QTest::addColumn<QString>("name");
+        // A click inside the window that changes what it shows, so that a test can tell the
+        // window brought to the front from a new one; none where nothing can be changed.
+        QTest::addColumn<QString>("change");
+        QTest::newRow("sponsor window")
+            << "Command2" << WindowOf([](const app::AppShell& shell) -> QWidget* {
+                   return shell.sponsorWindow();
+               })
+            << "Form2" << QString();
+        QTest::newRow("effect window")
+            << "Command00"
+            << WindowOf([](const app::AppShell& shell) -> QWidget* { return shell.effectWindow(); })
+            << "Form3"
+            << "Option3";
+    }
+
+    void secondaryWindowOpensOnceComesBackNewAndOutlivesTheMainWindow() {
+        QFETCH(QString, button);
+        QFETCH(WindowOf, windowOf);
+        QFETCH(QString, name);
+        QFETCH(QString, change);
+        QPointer<QWidget> window = mainWindow();
+        const auto open = [&] {
+            expectRaiseNote();
+            click(window, button);
+            return windowOf(shell());
+        };
+
+        // Not made before the first press.
+        QVERIFY(!windowOf(shell()));
+        QCOMPARE(countTopLevelNamed(name), 0);
+
+        QPointer<QWidget> secondary = open();
+        QVERIFY(secondary);
+        QVERIFY(QTest::qWaitForWindowActive(secondary));
+        QCOMPARE(secondary->objectName(), name);
+        QCOMPARE(countTopLevelNamed(name), 1);
+        const QString caption = secondary->windowTitle();
+        const Snapshot fresh = snapshot(secondary);
+        if (!change.isEmpty()) {
+            click(secondary, change);
+            QVERIFY(snapshot(secondary) != fresh);
+        }
+        const Snapshot changed = snapshot(secondary);
+
+        // A second press brings the same window to the front, as it was.
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QCOMPARE(open(), secondary.data());
+        QCOMPARE(countTopLevelNamed(name), 1);
+        QVERIFY(secondary->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), secondary.data());
+        QCOMPARE(changesBetween(changed, snapshot(secondary)), QString());
+
+        // Closed, it is gone; the next press makes a new one, as at its first showing.
+        QVERIFY(secondary->close());
+        QTRY_VERIFY(secondary.isNull());
+        QVERIFY(!windowOf(shell()));
+        QCOMPARE(countTopLevelNamed(name), 0);
+        secondary = open();
+        QVERIFY(secondary);
+        QVERIFY(QTest::qWaitForWindowExposed(secondary));
+        QCOMPARE(countTopLevelNamed(name), 1);
+        QCOMPARE(secondary->windowTitle(), caption);
+        QCOMPARE(changesBetween(fresh, snapshot(secondary)), QString());
+        QVERIFY(secondary->close());
+
+        // And so on, many times over, without a window left behind.
+        for (int showing = 0; showing < kShowings; ++showing) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            secondary = open();
+            QVERIFY2(secondary && secondary->isVisible(),
+                     qPrintable(QString("showing %1").arg(showing)));
+            QVERIFY(secondary->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(secondary.isNull() && !windowOf(shell()),
+                     qPrintable(QString("showing %1 not deleted on close").arg(showing)));
+        }
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{window.data()});
+
+        // Open, it outlives the main window, as it was; closing it, the last window, is what
+        // ends the program.
+        secondary = open();
+        QVERIFY(secondary);
+        QVERIFY(QTest::qWaitForWindowExposed(secondary));
+        if (!change.isEmpty()) click(secondary, change);
+        const Snapshot shown = snapshot(secondary);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+        runInsideApplicationLoop([&] {
+            QVERIFY(window->close());
+            QTRY_VERIFY(window.isNull());
+            // Whatever the close posted is delivered, a late lastWindowClosed included.
+            QVERIFY(deliverPostedEvents());
+            QVERIFY(secondary);
+            QVERIFY(secondary->isVisible());
+            QCOMPARE(changesBetween(shown, snapshot(secondary)), QString());
+            QCOMPARE(lastWindowClosed.count(), 0);
+
+            QVERIFY(secondary->close());
+            QTRY_COMPARE(lastWindowClosed.count(), 1);
+        });
     }
 };
 

@@ -1,7 +1,8 @@
 // Twenty thousand random clicks through the real main window. After each one, every number
-// the window shows is checked against this test's own tracker of the build: attribute values,
-// pool, free perk points, rank boxes, perk rows, derived values and bonuses. At the end every
-// point, rank and mutation is clicked away again and the start texts must come back.
+// the window shows is checked against the tests' own tracker of the build (rules_oracle.h):
+// attribute values, pool, free perk points, rank boxes, perk rows, derived values, bonuses
+// and the summary. At the end every point, rank and mutation is clicked away again and the
+// start texts must come back.
 //
 // The run is reproducible: the seed is in every failure message, and RANDOM_USE_SEED=<n>
 // replays another one.
@@ -13,166 +14,28 @@
 #include <random>
 #include <vector>
 
-#include "catalog/attributes.h"
 #include "catalog/perks.h"
+#include "rules_oracle.h"
 #include "window_test_support.h"
 
 using namespace window_test;
 
 namespace {
 
-constexpr int kAttributeCount = 7;
-constexpr int kMutationCount = 19;
+using panel::kAttributeCount;
+using panel::kFieldCount;
+using rules::kMaxValue;
+using rules::kMinValue;
+using rules::kMutationCount;
+using rules::maxRank;
+using rules::perkCount;
 constexpr int kActionCount = 20000;
 constexpr quint32 kDefaultSeed = 20260611;
-constexpr std::array<char, 7> kLetters = {'s', 'p', 'e', 'c', 'i', 'a', 'l'};
-constexpr int S = 0, P = 1, E = 2, C = 3, I = 4, A = 5, L = 6;
-constexpr int kMinValue = 1, kMaxValue = 15, kStartPool = 49, kValuesAndPool = 56;
 
 enum Page { PerksPage, MutationsPage, SummaryPage };
 
-// The numbers of the attribute panel that points, ranks and mutations move, by index:
-// 28 attribute bonuses (columns 1..4), 3 derived values, 9 derived bonuses (columns 2..4).
-constexpr int kFieldCount = 40;
-constexpr int kCarryWeight = 0, kHitPoints = 1, kActionPoints = 2;
-constexpr int bonus(int attribute, int column) {
-    return attribute * 4 + column - 1;
-}
-constexpr int derived(int stat) {
-    return 28 + stat;
-}
-constexpr int derivedBonus(int stat, int column) {
-    return 31 + stat * 3 + column - 2;
-}
-constexpr bool isBonus(int field) {
-    return field < derived(0) || field >= derivedBonus(0, 2);
-}
-
 QString fieldName(int field) {
-    static const char* const kStatNames[] = {"fz", "hp", "ap"};
-    if (field < derived(0)) {
-        return QString("Label%1%2").arg(kLetters[field / 4]).arg(field % 4 + 1);
-    }
-    if (field < derivedBonus(0, 2)) return QString("Label") + kStatNames[field - derived(0)];
-    const int index = field - derivedBonus(0, 2);
-    return QString("Label%1%2").arg(kStatNames[index / 3]).arg(index % 3 + 2);
-}
-
-struct Move {
-    int field;
-    int amount;
-};
-
-// What one attribute point moves.
-std::vector<Move> pointMoves(int attribute) {
-    switch (attribute) {
-    case S:
-        return {{derived(kCarryWeight), 5}};
-    case E:
-        return {{derived(kHitPoints), 5}};
-    case A:
-        return {{derived(kActionPoints), 10}};
-    }
-    return {};
-}
-
-// What one rank of a perk moves.
-std::vector<Move> rankMoves(int attribute, int perk) {
-    if (attribute == S && perk == 16) return {{derived(kCarryWeight), 10}};
-    if (attribute == P && perk == 15) {
-        return {{bonus(S, 3), 1}, {bonus(P, 3), 1}, {derivedBonus(kCarryWeight, 3), 5}};
-    }
-    if (attribute == E && perk == 15) {
-        return {{bonus(S, 2), 1},
-                {bonus(E, 2), 1},
-                {derivedBonus(kCarryWeight, 2), 5},
-                {derivedBonus(kHitPoints, 2), 5}};
-    }
-    if (attribute == E && perk == 20) return {{derivedBonus(kHitPoints, 3), 20}};
-    if (attribute == E && perk == 30) return {{derived(kHitPoints), 15}};
-    if (attribute == C && perk == 7) return {{bonus(C, 4), 3}};
-    return {};
-}
-
-// What switching on mutation box `box` (1..19) moves.
-std::vector<Move> mutationMoves(int box) {
-    switch (box) {
-    case 1:
-        return {{derived(kHitPoints), -50}};
-    case 2:
-        return {{bonus(A, 1), 4},
-                {bonus(S, 1), -4},
-                {derived(kCarryWeight), -20},
-                {derived(kActionPoints), 40}};
-    case 5:
-        return {{bonus(P, 1), 4}, {bonus(S, 1), -4}, {derived(kCarryWeight), -20}};
-    case 6:
-        return {{bonus(I, 1), 6},
-                {bonus(S, 1), -3},
-                {bonus(E, 1), -3},
-                {derived(kCarryWeight), -15},
-                {derived(kHitPoints), -15}};
-    case 12: {
-        std::vector<Move> moves;
-        for (int attribute = S; attribute <= L; ++attribute)
-            moves.push_back({bonus(attribute, 4), 2});
-        moves.push_back({derivedBonus(kCarryWeight, 4), 10});
-        moves.push_back({derivedBonus(kHitPoints, 4), 10});
-        moves.push_back({derivedBonus(kActionPoints, 4), 20});
-        return moves;
-    }
-    case 13:
-        return {{bonus(I, 1), -4}, {derived(kCarryWeight), 20}};
-    case 15:
-        return {{derived(kActionPoints), -25}};
-    case 17:
-        return {{bonus(A, 1), -4}, {derived(kActionPoints), -40}};
-    }
-    return {};
-}
-
-// The mutation boxes' captions, character for character.
-const std::array<QString, kMutationCount> kMutationCaptions = {
-    "肾上腺素：-50HP，武器造成更多伤害",
-    "鸟类骨骼：+4敏捷（A），-4力量（S），减少坠落伤害",
-    "食肉动物：食用肉类获得双倍收益且不会生病，但不能食用蔬菜",
-    "变色龙：  在战斗中静止时隐身（未装备动力装甲）",
-    "鹰眼：    +25%暴击伤害，+4感知（P），-4力量（S）",
-    "Egghead（鸡蛋头？）：+6智力（I），-3力量（S），-3耐力（E）",
-    "电力充能：受到近战攻击时有几率瘫痪敌人",
-    "神之使者：队友所受伤害-25%，自己所受伤害+25",
-    "接地导体：能量抗性+100，能量伤害-20%",
-    "治愈因子：生命值恢复速度+300%，化学品效果-55%",
-    "食草动物：食用蔬菜获得双倍收益且不会生病，但不能食用肉类",
-    "从众心理：组队时所有属性点+2，不组队时所有属性点-2",
-    "有袋类动物：+20负重且跳跃高度增加，-4智力（I）",
-    "瘟疫行者：自身疾病会在周围形成毒气",
-    "鳞状皮肤：+50伤害和能量抗性，-25AP",
-    "魔鬼速度：增加武器装填速度，移动速度+20%，但你会饿/渴得更快（+50%）",
-    "爪子：    徒手伤害+25%并能造成流血效果，-4敏捷（A）",
-    "扭曲肌肉：-50%武器精准度，+25双手和单手武器伤害，增加致残几率",
-    "放射性同位素：使用双手武器攻击时有机会给敌人造成辐射伤害",
-};
-
-// Points that rank `rank` (1-based) of a perk costs.
-int rankCost(int attribute, int perk, int rank) {
-    struct Cost {
-        int attribute, perk, rank, cost;
-    };
-    static constexpr Cost kCosts[] = {{P, 17, 1, 2}, {P, 28, 1, 2}, {E, 25, 1, 3}, {E, 30, 1, 2},
-                                      {C, 2, 1, 2},  {C, 8, 1, 2},  {C, 13, 1, 2}, {C, 13, 2, 3}};
-    for (const Cost& cost : kCosts) {
-        if (cost.attribute == attribute && cost.perk == perk && cost.rank == rank) return cost.cost;
-    }
-    return 1;
-}
-
-int maxRank(int attribute, int perk) {
-    return catalog::kPerkLists[attribute][perk].maxRank;
-}
-
-int perkCount(int attribute) {
-    return static_cast<int>(catalog::kPerkLists[attribute].size());
+    return QString::fromStdString(panel::labelName(field));
 }
 
 // A perk's effect line in the game data: its summary line follows the rank head with it.
@@ -180,112 +43,6 @@ QString effectLine(int attribute, int perk) {
     const std::string_view line = catalog::perkAt(attribute, perk).effectLine;
     return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
-
-QString signedText(int number) {
-    return number >= 0 ? "+" + QString::number(number) : QString::number(number);
-}
-
-// The build as a user expects it after the clicks so far, kept by the rules alone.
-struct Build {
-    std::array<int, kAttributeCount> values;
-    int pool;
-    std::array<std::vector<int>, kAttributeCount> ranks;
-    std::array<bool, kMutationCount> mutations;
-    std::array<std::optional<int>, kAttributeCount> selected;
-
-    Build() { reset(); }
-
-    void reset() {
-        values.fill(kMinValue);
-        pool = kStartPool;
-        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-            ranks[attribute].assign(perkCount(attribute), 0);
-        }
-        mutations.fill(false);
-        selected.fill(std::nullopt);
-    }
-
-    int spent(int attribute) const {
-        int points = 0;
-        for (int perk = 0; perk < perkCount(attribute); ++perk) {
-            for (int rank = 1; rank <= ranks[attribute][perk]; ++rank) {
-                points += rankCost(attribute, perk, rank);
-            }
-        }
-        return points;
-    }
-    int freePoints(int attribute) const { return values[attribute] - spent(attribute); }
-    int selectedRank(int attribute) const {
-        return selected[attribute] ? ranks[attribute][*selected[attribute]] : 0;
-    }
-
-    void stepUp(int attribute) {
-        if (values[attribute] == kMaxValue || pool == 0) return;
-        ++values[attribute];
-        --pool;
-    }
-    void stepDown(int attribute) {
-        if (values[attribute] == kMinValue || freePoints(attribute) == 0) return;
-        --values[attribute];
-        ++pool;
-    }
-    void rankUp(int attribute) {
-        if (!selected[attribute]) return;
-        const int perk = *selected[attribute];
-        int& rank = ranks[attribute][perk];
-        if (rank < maxRank(attribute, perk) &&
-            freePoints(attribute) >= rankCost(attribute, perk, rank + 1)) {
-            ++rank;
-        }
-    }
-    void rankDown(int attribute) {
-        if (selectedRank(attribute) > 0) --ranks[attribute][*selected[attribute]];
-    }
-
-    // Every field, worked out from the values, ranks and mutations alone.
-    std::array<int, kFieldCount> fields() const {
-        // The move lists, built once: this runs after every one of the random clicks.
-        static const auto kPointMoves = [] {
-            std::array<std::vector<Move>, kAttributeCount> moves;
-            for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-                moves[attribute] = pointMoves(attribute);
-            }
-            return moves;
-        }();
-        static const auto kRankMoves = [] {
-            std::array<std::vector<std::vector<Move>>, kAttributeCount> moves;
-            for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-                for (int perk = 0; perk < perkCount(attribute); ++perk) {
-                    moves[attribute].push_back(rankMoves(attribute, perk));
-                }
-            }
-            return moves;
-        }();
-        static const auto kMutationMoves = [] {
-            std::array<std::vector<Move>, kMutationCount> moves;
-            for (int box = 1; box <= kMutationCount; ++box) moves[box - 1] = mutationMoves(box);
-            return moves;
-        }();
-
-        std::array<int, kFieldCount> numbers{};
-        for (int stat = 0; stat < 3; ++stat) {
-            numbers[derived(stat)] = catalog::kStartDerivedValues[stat];
-        }
-        const auto add = [&numbers](const std::vector<Move>& moves, int times) {
-            for (const Move& move : moves) numbers[move.field] += times * move.amount;
-        };
-        for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
-            add(kPointMoves[attribute], values[attribute] - kMinValue);
-            for (int perk = 0; perk < perkCount(attribute); ++perk) {
-                add(kRankMoves[attribute][perk], ranks[attribute][perk]);
-            }
-        }
-        for (int mutation = 0; mutation < kMutationCount; ++mutation) {
-            if (mutations[mutation]) add(kMutationMoves[mutation], 1);
-        }
-        return numbers;
-    }
-};
 
 // The main window's controls, looked up once per window so each check reads texts directly.
 struct WindowControls {
@@ -346,7 +103,7 @@ Snapshot withoutSelection(Snapshot shown) {
 }
 
 // Where a shown text differs from what the build implies; empty when none does.
-QString mismatch(const WindowControls& window, const Build& build, Page page) {
+QString mismatch(const WindowControls& window, const rules::Build& build, Page page) {
     static const QRegularExpression kBonusForm(R"(^[+]\d+$|^-\d+$)");
     static const auto kRowRests = [] {
         std::array<QStringList, kAttributeCount> rests;
@@ -444,18 +201,17 @@ QString mismatch(const WindowControls& window, const Build& build, Page page) {
                 .arg(build.selectedRank(attribute));
         }
     }
-    if (valuesAndPool != kValuesAndPool) {
+    if (valuesAndPool != rules::kValuesAndPool) {
         return QString("values and pool add up to %1").arg(valuesAndPool);
     }
 
     const std::array<int, kFieldCount> numbers = build.fields();
     for (int field = 0; field < kFieldCount; ++field) {
         const QString shown = window.fields[field]->text();
-        if (isBonus(field) && !kBonusForm.match(shown).hasMatch()) {
+        if (panel::isBonus(field) && !kBonusForm.match(shown).hasMatch()) {
             return QString("%1 shows \"%2\", not a signed bonus").arg(fieldName(field), shown);
         }
-        const QString expected =
-            isBonus(field) ? signedText(numbers[field]) : QString::number(numbers[field]);
+        const QString expected = QString::fromStdString(rules::shownText(field, numbers[field]));
         if (shown != expected) return differs(window.fields[field], shown, expected);
     }
 
@@ -474,7 +230,9 @@ QString mismatch(const WindowControls& window, const Build& build, Page page) {
             }
         }
         for (int box = 0; box < kMutationCount; ++box) {
-            if (build.mutations[box]) expectedSummary << kMutationCaptions[box] << QString();
+            if (build.mutations[box])
+                expectedSummary << QString::fromStdString(rules::kMutationCaptions[box])
+                                << QString();
         }
     }
     const QStringList shownSummary = rowsOf(window.summary);
@@ -528,7 +286,7 @@ class RandomUseTest : public WindowTest {
         std::optional<WindowControls> window = WindowControls::of(mainWindow());
         if (!window) return;
         const Snapshot atStart = withoutSelection(snapshot(mainWindow()));
-        Build build;
+        rules::Build build;
         Page page = PerksPage;
         bool effectOpen = false;
         bool sponsorOpen = false;

@@ -135,14 +135,7 @@ QStringList numberNames() {
     for (int c = 1; c <= 7; ++c) {
         names << QString("Text%1").arg(c) << QString("Text0%1").arg(c) << QString("Text1%1").arg(c);
     }
-    for (const char* letter : {"s", "p", "e", "c", "i", "a", "l"}) {
-        for (int c = 1; c <= 4; ++c) names << QString("Label%1%2").arg(letter).arg(c);
-    }
-    for (const char* stat : {"fz", "hp", "ap"}) {
-        names << QString("Label%1").arg(stat);
-        for (int c = 2; c <= 4; ++c) names << QString("Label%1%2").arg(stat).arg(c);
-    }
-    return names;
+    return names + toQStrings(panel::labelNames());
 }
 
 Snapshot only(const Snapshot& all, const QStringList& keys) {
@@ -175,7 +168,13 @@ QString changeList(QStringList lines) {
     return lines.join("; ");
 }
 
-int countTopLevel(const QString& name) {
+QStringList toQStrings(const std::vector<std::string>& names) {
+    QStringList labels;
+    for (const std::string& name : names) labels << QString::fromStdString(name);
+    return labels;
+}
+
+int countTopLevelNamed(const QString& name) {
     int count = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name) ++count;

@@ -21,8 +21,11 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/app_shell.h"
+#include "panel_fields.h"
 
 namespace window_test {
 
@@ -125,6 +128,9 @@ Snapshot snapshot(const QWidget* window);
 // and rank box, the attribute bonuses, the derived values and their bonuses.
 QStringList numberNames();
 
+// Names from the shared test headers, as Qt strings.
+QStringList toQStrings(const std::vector<std::string>& names);
+
 // The entries of `all` under `keys`; a key that `all` lacks stays out.
 Snapshot only(const Snapshot& all, const QStringList& keys);
 
@@ -136,8 +142,8 @@ QString changesBetween(const Snapshot& before, const Snapshot& after);
 // Change lines as changesBetween() writes them, for comparing with its result.
 QString changeList(QStringList lines);
 
-// How many top-level windows bear this name.
-int countTopLevel(const QString& name);
+// How many top-level windows bear this object name ("Form2").
+int countTopLevelNamed(const QString& name);
 
 // Runs `steps` inside QApplication::exec(), as the program runs its windows: only there
 // does closing the last window emit lastWindowClosed and end the program.
