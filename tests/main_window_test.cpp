@@ -191,7 +191,13 @@ class MainWindowTest : public WindowTest {
         QVERIFY(!isShown(window, "Frame3"));
         QCOMPARE(rowsOf(window, "List8"), QStringList());
 
-        QCOMPARE(numberBoxes().size(), 22);
+        // The window's boxes are these 22, and every one is disabled.
+        QStringList boxes;
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) boxes << box->objectName();
+        boxes.sort();
+        QStringList expected = numberBoxes();
+        expected.sort();
+        QCOMPARE(boxes, expected);
         QCOMPARE(enabledNumberBoxes(window), QStringList());
         // No secondary window is created at start.
         QVERIFY(!shell().sponsorWindow());
