@@ -97,15 +97,27 @@ class ShowAndHideLog : public QObject {
     const QWidget* old_;
 };
 
+// A control painted as it is, and painted without its text.
+struct TextPaint {
+    QImage withText;
+    QImage withoutText;
+};
+
+template <typename Control>
+TextPaint paintWithAndWithoutText(Control* control) {
+    const QString text = control->text();
+    TextPaint paint{control->grab().toImage(), {}};
+    control->setText(QString());
+    paint.withoutText = control->grab().toImage();
+    control->setText(text);
+    return paint;
+}
+
 // The size of the area in which a control's text leaves ink: the pixels that differ from
 // the same control painted without text.
 template <typename Control>
 QSize inkSize(Control* control) {
-    const QString text = control->text();
-    const QImage withText = control->grab().toImage();
-    control->setText(QString());
-    const QImage withoutText = control->grab().toImage();
-    control->setText(text);
+    const auto [withText, withoutText] = paintWithAndWithoutText(control);
     QRect ink;
     for (int y = 0; y < withText.height(); ++y) {
         for (int x = 0; x < withText.width(); ++x) {
@@ -144,11 +156,7 @@ double contrastRatio(QRgb first, QRgb second) {
 // the same pixel of the control painted without text.
 template <typename Control>
 double textContrast(Control* control) {
-    const QString text = control->text();
-    const QImage withText = control->grab().toImage();
-    control->setText(QString());
-    const QImage withoutText = control->grab().toImage();
-    control->setText(text);
+    const auto [withText, withoutText] = paintWithAndWithoutText(control);
     double strongest = 1.0;
     for (int y = 0; y < withText.height(); ++y) {
         for (int x = 0; x < withText.width(); ++x) {
