@@ -1,13 +1,9 @@
 #include <QApplication>
 
-#include "app/app_shell.h"
-#include "app/links_config.h"
-#include "app/toolkit_translations.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    app::installToolkitTranslations();
-    app::AppShell shell(app::kBrowserPath);
-    shell.start();
+    const app::Program program;
     return application.exec();
 }

@@ -1,17 +1,15 @@
 #include "app/toolkit_translations.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 namespace app {
 
-QTranslator* installToolkitTranslations(const QString& folder) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
+std::unique_ptr<QTranslator> installToolkitTranslations(const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
     if (translator->load(QStringLiteral("qtbase_zh_CN"), folder) &&
-        QCoreApplication::installTranslator(translator)) {
+        QCoreApplication::installTranslator(translator.get())) {
         return translator;
     }
-    delete translator;
     return nullptr;
 }
 

@@ -7,13 +7,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 
@@ -719,19 +717,9 @@ class MainWindowTest : public WindowTest {
         QVERIFY(boxes.first()->text().contains(app::kStreamPageAddress));
     }
 
-    // The toolkit's own texts are Chinese too; without the translation they stay English.
+    // The toolkit's own texts are Chinese too, as the program starts; a folder without the
+    // translation installs nothing.
     void toolkitTextsAreInChinese() {
-        QTemporaryDir empty;
-        QVERIFY(empty.isValid());
-        QCOMPARE(app::installToolkitTranslations(empty.path()), nullptr);
-        QCOMPARE(QScrollBar::tr("Scroll here"), "Scroll here");
-
-        QTranslator* translator = app::installToolkitTranslations();
-        QVERIFY(translator);
-        const auto uninstall = qScopeGuard([translator] {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        });
         QCOMPARE(QScrollBar::tr("Scroll here"), "滚动至此");
         click(mainWindow(), "Command3");
         const QList<QMessageBox*> boxes = messageBoxes();
@@ -739,6 +727,10 @@ class MainWindowTest : public WindowTest {
         QAbstractButton* ok = boxes.first()->button(QMessageBox::Ok);
         QVERIFY(ok);
         QCOMPARE(ok->text(), "确定");
+
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        QVERIFY(!app::installToolkitTranslations(empty.path()));
     }
 
     void openAddressStartsAnExistingProgram() {

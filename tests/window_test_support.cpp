@@ -47,16 +47,15 @@ WindowTest::WindowTest(QRegularExpression failingWarnings)
 
 void WindowTest::init() {
     QTest::failOnWarning(failingWarnings_);
-    shell_ = std::make_unique<app::AppShell>(kNoBrowser);
-    shell_->start();
-    if (!QTest::qWaitForWindowExposed(shell_->mainWindow())) {
+    program_ = std::make_unique<app::Program>(kNoBrowser);
+    if (!QTest::qWaitForWindowExposed(mainWindow())) {
         cleanup();  // Qt Test skips cleanup() after an init() that failed
         QFAIL("the main window was not shown");
     }
 }
 
 void WindowTest::cleanup() {
-    shell_.reset();
+    program_.reset();
     closeAllWindows();
 }
 
