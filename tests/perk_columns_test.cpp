@@ -85,6 +85,13 @@ QList<QImage> rowImages(const QListWidget* list, const QList<int>& rows) {
     return images;
 }
 
+// The palette with the selection of an inactive window in grey with dark text.
+QPalette greySelectionWhenInactive(QPalette palette) {
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xdc, 0xdc, 0xdc));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
 bool panelShown(const QWidget* window) {
     for (const char* name : {"Label001", "Label002", "Label003", "Label004"}) {
         if (!isShown(window, name)) return false;
@@ -647,11 +654,35 @@ class PerkColumnsTest : public WindowTest {
         QCOMPARE(textOf(w, "Text05"), QString("2"));
     }
 
-    // The perk lists paint their rows themselves. Each row on screen must show its text:
-    // it differs from the same row painted without text, and it is what the toolkit's own
-    // item delegate paints for that text.
-    void perkRowsShowTheirTexts() {
+    void perkRowsArePaintedAsTheToolkitPaintsThem_data() {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("no row selected") << false << true;
+        QTest::newRow("a row selected, window active") << true << true;
+        QTest::newRow("a row selected, window inactive") << true << false;
+    }
+
+    // The perk lists paint their rows themselves. Each row on screen must show its text: it
+    // differs from the same row painted without text, and it is what the toolkit's own item
+    // delegate paints for that text, selected or not, in the active window or in an inactive
+    // one, whose selection many desktops draw in grey with dark text.
+    void perkRowsArePaintedAsTheToolkitPaintsThem() {
+        QFETCH(bool, selected);
+        QFETCH(bool, active);
         QWidget* w = mainWindow();
+        for (int column = 1; column <= 7; ++column) {
+            auto* list = find<QListWidget>(w, listName(column));
+            if (!list) return;
+            list->setPalette(greySelectionWhenInactive(list->palette()));
+            if (selected) clickRow(list, 1);
+        }
+        QWidget otherWindow;
+        if (!active) {
+            otherWindow.show();
+            otherWindow.activateWindow();
+        }
+        QTRY_COMPARE(w->isActiveWindow(), active);
+
         for (int column = 1; column <= 7; ++column) {
             auto* list = find<QListWidget>(w, listName(column));
             if (!list) return;
@@ -671,10 +702,11 @@ class PerkColumnsTest : public WindowTest {
             for (int row : rows) list->item(row)->setText(texts[row]);
 
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                const QString row = QString("%1 row %2 (%3)")
+                const QString row = QString("%1 row %2 (%3%4)")
                                         .arg(listName(column))
                                         .arg(rows[i])
-                                        .arg(texts[rows[i]]);
+                                        .arg(texts[rows[i]])
+                                        .arg(list->item(rows[i])->isSelected() ? ", selected" : "");
                 QVERIFY2(painted[i] != withoutText[i], qPrintable(row + " shows no text"));
                 QVERIFY2(painted[i] == asTheToolkitPaints[i],
                          qPrintable(row + " is not painted as the toolkit paints its text"));
