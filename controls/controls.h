@@ -2,11 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <string_view>
 
+#include "controls/number_box.h"
 #include "controls/twips.h"
 
 namespace controls {
@@ -50,18 +50,12 @@ inline QPushButton* makeButton(QWidget* parent, const QString& name, const QStri
     return place(new QPushButton(caption, parent), name, rect);
 }
 
-// A box that shows a number; the window disables it once built, so only the program writes it.
 inline QLineEdit* makeNumberBox(QWidget* parent, const QString& name, const QString& text,
                                 TwipsRect rect) {
-    auto* box = place(new QLineEdit(text, parent), name, rect);
+    auto* box = place(new NumberBox(text, parent), name, rect);
     // The line edit keeps two pixels of its own inside the frame on each side, which would
     // cut a rank box's digit and a free-points box's "15"; the text takes them back.
     box->setTextMargins(-2, 0, -2, 0);
-    // Disabled, the box keeps its grey look, but its number is drawn dark enough to read
-    // (4.8:1 on the box); the style's own disabled text is too pale for the planner's numbers.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x69, 0x69, 0x69));
-    box->setPalette(palette);
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -163,6 +164,34 @@ double textContrast(Control* control) {
         }
     }
     return strongest;
+}
+
+// The numbers of a window's number boxes that are hard to read: "Text0: 2.2:1" for each box
+// whose text stands out from the box by less than 4.5:1.
+QStringList hardToReadNumbers(QWidget* window) {
+    QStringList hard;
+    for (const QString& name : numberBoxes()) {
+        auto* box = find<QLineEdit>(window, name);
+        if (!box) return {name + " missing"};
+        if (box->isEnabled()) hard << name + " enabled";
+        const double contrast = textContrast(box);
+        if (contrast < 4.5) hard << QString("%1: %2:1").arg(name).arg(contrast);
+    }
+    return hard;
+}
+
+// A dark desktop theme: light text on dark grey, disabled texts in mid grey.
+QPalette darkPalette() {
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x2a, 0x2a, 0x2a);
+    const QColor disabledText(0x7f, 0x7f, 0x7f);
+    QPalette dark(Qt::white, window, window.lighter(150), window.darker(150), window.darker(120),
+                  Qt::white, Qt::white, base, window);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    dark.setColor(QPalette::Disabled, QPalette::Base, window);
+    return dark;
 }
 
 }  // namespace
@@ -615,15 +644,33 @@ class MainWindowTest : public WindowTest {
         }
     }
 
-    // Disabled, the boxes keep their grey look, but their numbers must still be easy to read.
+    void numberBoxesAreDrawnReadably_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    // Disabled, the boxes keep their grey look, but their numbers must still be easy to read
+    // on a light palette and on a dark one: in the window shown when the palette changes and
+    // in a window made after. On the light palette they keep the grey they have always had.
     void numberBoxesAreDrawnReadably() {
-        QWidget* window = mainWindow();
-        for (const QString& name : numberBoxes()) {
-            auto* box = find<QLineEdit>(window, name);
-            if (!box) return;
-            QVERIFY(!box->isEnabled());
-            const double contrast = textContrast(box);
-            QVERIFY2(contrast >= 4.5, qPrintable(QString("%1: %2:1").arg(name).arg(contrast)));
+        QFETCH(bool, dark);
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        if (dark) QApplication::setPalette(darkPalette());
+        QVERIFY(deliverPostedEvents());  // the new palette reaches the windows
+        QStringList hard = hardToReadNumbers(mainWindow());
+        QVERIFY2(hard.isEmpty(), qPrintable("window shown before: " + hard.join(", ")));
+
+        click(mainWindow(), "Command1");
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        hard = hardToReadNumbers(mainWindow());
+        QVERIFY2(hard.isEmpty(), qPrintable("window made after: " + hard.join(", ")));
+        if (!dark) {
+            auto* box = find<QLineEdit>(mainWindow(), "Text0");
+            QVERIFY(box);
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
+                     QColor(0x69, 0x69, 0x69));
         }
     }
 
