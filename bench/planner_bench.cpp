@@ -45,7 +45,7 @@ using bench::Target;
 using bench::Unit;
 
 constexpr int kStartUpTurns = 30;
-constexpr double kStartUpRatio = 1.1;         // to the program that shows the same texts
+constexpr double kStartUpRatio = 1.1;  // to the program that shows the same texts
 constexpr double kMemoryAboveLabelMiB = 15;
 constexpr double kClickRatio = 1.1;
 

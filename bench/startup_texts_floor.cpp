@@ -1,9 +1,10 @@
 // The floor of start-up that shows what the planner's start screen shows: every text a user
 // sees there (the 204 perk rows, the labels, the captions, the numbers) in bare Qt controls
 // of the planner's sizes, in a window of the main window's size, with no planner code and
-// no build model. The perk rows and attribute captions come from the game data; the rest is
-// written here as the start screen shows it. It reports its first painted window as the
-// planner's probe does (see first_paint_report.h).
+// no build model. Like the planner, it puts the toolkit's own texts into Chinese and draws
+// the notice strip's first line in the notice font. The perk rows and attribute captions
+// come from the game data; the rest is written here as the start screen shows it. It
+// reports its first painted window as the planner's probe does (see first_paint_report.h).
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/toolkit_translations.h"
 #include "bench/first_paint_report.h"
 #include "catalog/attributes.h"
 #include "catalog/perks.h"
+#include "controls/fonts.h"
 
 namespace {
 
@@ -24,8 +27,8 @@ Control* put(Control* control, int x, int y, int width, int height) {
     return control;
 }
 
-void addLabel(QWidget* parent, const QString& text, int x, int y, int width) {
-    put(new QLabel(text, parent), x, y, width, 17);
+QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, int width) {
+    return put(new QLabel(text, parent), x, y, width, 17);
 }
 
 void addButton(QWidget* parent, const QString& caption, int x, int y, int width, int height) {
@@ -37,7 +40,7 @@ void addNumberBox(QWidget* parent, const QString& text, int x, int y, int width)
 }
 
 void addNoticeStrip(QWidget* window) {
-    addLabel(window, "【Ostrand】全体成员荣誉发行！", 0, 0, 297);
+    addLabel(window, "【Ostrand】全体成员荣誉发行！", 0, 0, 297)->setFont(controls::noticeFont());
     addLabel(window, "由于资料有限，本作部分内容可能存在错误，望大家多多批评指正！", 296, 0, 361);
     addLabel(window, "欢迎广大玩家朋友提供宝贵修改意见！！！", 656, 0, 233);
     addLabel(window, "本模拟器版权归作者所有", 888, 0, 177);
@@ -101,6 +104,7 @@ void addPerksPage(QWidget* window) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const bench::FirstPaintReport report(application);
+    const auto toolkitTexts = app::installToolkitTranslations();
     QWidget window;
     window.setWindowTitle("Vostrel属性Perk加点模拟器v1.1.10（正式版）");
     window.setFixedSize(1069, 605);

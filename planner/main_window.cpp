@@ -1,13 +1,13 @@
 #include "planner/main_window.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include "catalog/attributes.h"
 #include "controls/controls.h"
+#include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "planner/credits_button.h"
 
@@ -34,25 +34,6 @@ constexpr PageInfo kPages[] = {
 };
 constexpr TwipsRect kPageArea = {4080, 1080, 11655, 7935};
 
-// The notice strip's serif face: SimSun where installed, else an installed Chinese serif.
-// Only installed families are asked for, so Qt never has to resolve font aliases. The
-// lookup is only slow the first time, when it fills Qt's font database, which the window's
-// first text would fill anyway.
-QFont noticeFont() {
-    QFont font;
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : {"SimSun", "宋体", "Noto Serif CJK SC"}) {
-        if (installed.contains(QString::fromUtf8(family))) {
-            font.setFamily(QString::fromUtf8(family));
-            break;
-        }
-    }
-    font.setPointSizeF(10.5);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& streamPageAddress, QWidget* parent) : QWidget(parent) {
@@ -73,7 +54,7 @@ MainWindow::MainWindow(const QString& streamPageAddress, QWidget* parent) : QWid
 
 void MainWindow::buildNoticeStrip(const QString& streamPageAddress) {
     makeLabel(this, "Label8", "【Ostrand】全体成员荣誉发行！", {0, 0, 4455, 255})
-        ->setFont(noticeFont());
+        ->setFont(controls::noticeFont());
     makeLabel(this, "Label1", "由于资料有限，本作部分内容可能存在错误，望大家多多批评指正！",
               {4440, 0, 5415, 255});
     makeLabel(this, "Label4", "欢迎广大玩家朋友提供宝贵修改意见！！！", {9840, 0, 3495, 255});
