@@ -1,7 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 
-# Checks that each folder includes only its own headers and those of the folders below it:
-# game data, then build rules, then windows, then the application shell.
+# Checks that each folder includes only its own headers and those of the folders it is
+# built on:
+#   catalog   the game data, on nothing;
+#   controls  the helpers that make the windows' controls, on nothing;
+#   planner   the build rules and the main window, on catalog and controls;
+#   effects   the effect window, on catalog and controls;
+#   app       the application shell, on all of them.
 #   cmake -DSOURCE_DIR=<project root> -P check_layers.cmake
 set(allowed_catalog catalog)
 set(allowed_controls controls)

@@ -26,12 +26,20 @@ QRect pixels(const Control& control) {
     return QRect(px(control.left), px(control.top), px(control.width), px(control.height));
 }
 
-QString describe(const QRect& rect) {
-    return QString("(%1, %2) %3 x %4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
+// Rectangles in the tables' unit, twips: a table's row as it stands, a control's rectangle
+// from its pixels, 15 twips each.
+QString inTwips(int left, int top, int width, int height) {
+    return QString("(%1, %2) %3 x %4 twips").arg(left).arg(top).arg(width).arg(height);
+}
+
+QString inTwips(const Control& control) {
+    return inTwips(control.left, control.top, control.width, control.height);
+}
+
+QString inTwips(const QRect& pixels) {
+    constexpr int kTwipsPerPixel = 15;
+    return inTwips(pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel,
+                   pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel);
 }
 
 QString nameOf(const Control& control) {
@@ -122,8 +130,7 @@ QStringList problemsOf(QWidget* control, const Control& expected) {
     }
 
     if (control->geometry() != pixels(expected)) {
-        problems << QString("at %1, not %2")
-                        .arg(describe(control->geometry()), describe(pixels(expected)));
+        problems << QString("at %1, not %2").arg(inTwips(control->geometry()), inTwips(expected));
     }
 
     if (expected.kind == Kind::SlantedLine && !drawsASlash(control)) problems << "no \"/\" drawn";
@@ -182,7 +189,7 @@ QStringList layoutProblems(const QWidget* window, std::span<const Control> table
         }
         if (!control && bearers.size() == 1) control = bearers.front();
         if (!control) {
-            problems << QString("%1: none at %2").arg(nameOf(expected), describe(pixels(expected)));
+            problems << QString("%1: none at %2").arg(nameOf(expected), inTwips(expected));
             continue;
         }
         listed << control;
@@ -195,7 +202,7 @@ QStringList layoutProblems(const QWidget* window, std::span<const Control> table
             if (!listed.contains(control)) {
                 problems << QString("%1 (a %2 at %3) is not in the table")
                                 .arg(control->objectName(), control->metaObject()->className(),
-                                     describe(control->geometry()));
+                                     inTwips(control->geometry()));
             }
         }
     }
