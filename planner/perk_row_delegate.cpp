@@ -4,6 +4,22 @@
 #include <QPainter>
 
 namespace planner {
+namespace {
+
+// The focus frame of a row, as the style draws it over an item view's row.
+void drawFocusFrame(QStyle* style, const QStyleOptionViewItem& row, QPainter* painter) {
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(row);
+    frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, row.widget);
+    frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const bool enabled = row.state & QStyle::State_Enabled;
+    const bool selected = row.state & QStyle::State_Selected;
+    frame.backgroundColor = row.palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
+                                              selected ? QPalette::Highlight : QPalette::Window);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, row.widget);
+}
+
+}  // namespace
 
 const QStaticText& PerkRowDelegate::laidOut(const QString& text, const QFont& font) const {
     if (font != font_) {
@@ -34,33 +50,22 @@ void PerkRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     row.state &= ~QStyle::State_HasFocus;
     style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
 
-    const bool enabled = row.state & QStyle::State_Enabled;
-    const bool selected = row.state & QStyle::State_Selected;
-    const QPalette::ColorGroup group = !enabled                             ? QPalette::Disabled
+    const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (row.state & QStyle::State_Active) ? QPalette::Normal
                                                                             : QPalette::Inactive;
+    const QPalette::ColorRole role =
+        (row.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     const QStaticText& prepared = laidOut(text, row.font);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QPointF topLeft(row.rect.left() + margin,
                           row.rect.top() + (row.rect.height() - prepared.size().height()) / 2);
     painter->save();
-    painter->setPen(
-        row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(row.palette.color(group, role));
     painter->setFont(row.font);
     painter->drawStaticText(topLeft, prepared);
     painter->restore();
 
-    if (focused) {
-        QStyleOptionFocusRect frame;
-        frame.QStyleOption::operator=(row);
-        frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, widget);
-        frame.state |=
-            QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        frame.backgroundColor =
-            row.palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
-                              selected ? QPalette::Highlight : QPalette::Window);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
-    }
+    if (focused) drawFocusFrame(style, row, painter);
 }
 
 }  // namespace planner
