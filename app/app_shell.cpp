@@ -1,6 +1,7 @@
 #include "app/app_shell.h"
 
 #include "app/links_config.h"
+#include "app/toolkit_translations.h"
 #include "app/web_links.h"
 
 namespace app {
@@ -32,6 +33,7 @@ AppShell::~AppShell() {
 }
 
 void AppShell::start() {
+    toolkitTexts_ = installToolkitTranslations();
     createMainWindow();
 }
 

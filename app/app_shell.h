@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTranslator>
+#include <memory>
 
 #include "app/sponsor_window.h"
 #include "effects/effect_window.h"
@@ -13,6 +15,7 @@ namespace app {
 
 // Holds the program's three windows, each at most once: it creates the main window at
 // start and anew on reset, and opens the effect window, the sponsor window and web links.
+// Every start of the planner (the program, its tests, its benchmark) goes through start().
 class AppShell : public QObject {
     Q_OBJECT
   public:
@@ -20,6 +23,8 @@ class AppShell : public QObject {
     explicit AppShell(QString browser);
     ~AppShell() override;
 
+    // Puts the toolkit's own texts into Chinese, for as long as the shell lives, then shows
+    // the main window.
     void start();
 
     planner::MainWindow* mainWindow() const { return mainWindow_; }
@@ -34,6 +39,7 @@ class AppShell : public QObject {
     void openLink(const QString& address);
 
     QString browser_;
+    std::unique_ptr<QTranslator> toolkitTexts_;  // none where the translation is missing
     QPointer<planner::MainWindow> mainWindow_;
     QPointer<SponsorWindow> sponsorWindow_;
     QPointer<effects::EffectWindow> effectWindow_;

@@ -1,9 +1,11 @@
 #include <QApplication>
 
-#include "app/program.h"
+#include "app/app_shell.h"
+#include "app/links_config.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const app::Program program;
+    app::AppShell shell(app::kBrowserPath);
+    shell.start();
     return application.exec();
 }

@@ -47,15 +47,16 @@ WindowTest::WindowTest(QRegularExpression failingWarnings)
 
 void WindowTest::init() {
     QTest::failOnWarning(failingWarnings_);
-    program_ = std::make_unique<app::Program>(kNoBrowser);
-    if (!QTest::qWaitForWindowExposed(mainWindow())) {
+    shell_ = std::make_unique<app::AppShell>(kNoBrowser);
+    shell_->start();
+    if (!QTest::qWaitForWindowExposed(shell_->mainWindow())) {
         cleanup();  // Qt Test skips cleanup() after an init() that failed
         QFAIL("the main window was not shown");
     }
 }
 
 void WindowTest::cleanup() {
-    program_.reset();
+    shell_.reset();
     closeAllWindows();
 }
 

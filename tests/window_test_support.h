@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/app_shell.h"
 #include "panel_fields.h"
 
 namespace window_test {
@@ -37,16 +37,15 @@ inline const QString kNoBrowser = QStringLiteral("/nonexistent/perkplanner-test-
 inline const QRegularExpression kWarningsButPlatformNotes("^(?!This plugin does not support ).*");
 
 // The base of every window test class: each test function starts with the planner started
-// as the program starts it (app::Program), its main window on screen, and ends with every
-// window closed.
+// as the program starts it, its main window on screen, and ends with every window closed.
 class WindowTest : public QObject {
     Q_OBJECT
   protected:
     // Warnings that match `failingWarnings` fail the test.
     explicit WindowTest(QRegularExpression failingWarnings = QRegularExpression(".*"));
 
-    app::AppShell& shell() { return program_->shell(); }
-    QWidget* mainWindow() const { return program_->shell().mainWindow(); }
+    app::AppShell& shell() { return *shell_; }
+    QWidget* mainWindow() const { return shell_->mainWindow(); }
 
   private slots:
     void init();
@@ -54,7 +53,7 @@ class WindowTest : public QObject {
 
   private:
     QRegularExpression failingWarnings_;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<app::AppShell> shell_;
 };
 
 // The line of a test that called a helper: as a helper's default argument, it takes the

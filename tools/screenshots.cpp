@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/program.h"
+#include "app/app_shell.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    app::Program program(QStringLiteral("/nonexistent"));
-    app::AppShell& shell = program.shell();
+    app::AppShell shell(QStringLiteral("/nonexistent"));
+    shell.start();
     QWidget* main = shell.mainWindow();
 
     press(main, "Command1p", 4);
