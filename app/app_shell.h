@@ -15,7 +15,8 @@ namespace app {
 
 // Holds the program's three windows, each at most once: it creates the main window at
 // start and anew on reset, and opens the effect window, the sponsor window and web links.
-// Every start of the planner (the program, its tests, its benchmark) goes through start().
+// Every start of the planner (the program, its window tests, its start-up benchmark) goes
+// through start(); the click benchmarks build the main window alone.
 class AppShell : public QObject {
     Q_OBJECT
   public:

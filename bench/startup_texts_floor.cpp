@@ -1,10 +1,11 @@
 // The floor of start-up that shows what the planner's start screen shows: every text a user
 // sees there (the 204 perk rows, the labels, the captions, the numbers) in bare Qt controls
 // of the planner's sizes, in a window of the main window's size, with no planner code and
-// no build model. Like the planner, it puts the toolkit's own texts into Chinese and draws
-// the notice strip's first line in the notice font. The perk rows and attribute captions
-// come from the game data; the rest is written here as the start screen shows it. It
-// reports its first painted window as the planner's probe does (see first_paint_report.h).
+// no build model. Like the planner, it puts the toolkit's own texts into Chinese, draws the
+// notice strip's first line in the notice font and the other texts in the windows' font. The
+// perk rows and attribute captions come from the game data; the rest is written here as the
+// start screen shows it. It reports its first painted window as the planner's probe does
+// (see first_paint_report.h).
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle("Vostrel属性Perk加点模拟器v1.1.10（正式版）");
     window.setFixedSize(1069, 605);
+    window.setFont(controls::layoutFont());
     addNoticeStrip(&window);
     addAttributePanel(&window);
     addPerksPage(&window);

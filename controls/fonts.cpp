@@ -5,6 +5,12 @@
 
 namespace controls {
 
+QFont layoutFont() {
+    QFont font;
+    font.setPointSize(9);
+    return font;
+}
+
 // Only installed families are asked for, so Qt never has to resolve font aliases. The
 // lookup is only slow the first time, when it fills Qt's font database, which the window's
 // first text would fill anyway.

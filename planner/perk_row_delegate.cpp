@@ -45,7 +45,8 @@ void PerkRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QWidget* widget = row.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     // The background and the selection, as the style draws them; the focus frame comes last,
-    // over the text, as the style draws it too.
+    // over the text, in the order of Qt's common style (QCommonStyle, which Fusion inherits)
+    // for an item view's row.
     const bool focused = row.state & QStyle::State_HasFocus;
     row.state &= ~QStyle::State_HasFocus;
     style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);

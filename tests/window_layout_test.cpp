@@ -1,10 +1,13 @@
 // What the three windows show and where: every control with its kind, caption, rectangle and
-// look, the order in which the Tab key visits the controls, and the rows of the perk lists.
+// look, the order in which the Tab key visits the controls, the rows of the perk lists, and
+// texts of the size the layout was made for, whatever the desktop's font.
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <memory>
@@ -146,8 +149,8 @@ QStringList problemsOf(QWidget* control, const Control& expected) {
         if (textColour != QApplication::palette().color(QPalette::Highlight))
             problems << "text not in the highlight colour";
     } else if (control->testAttribute(Qt::WA_SetPalette) && expected.kind != Kind::NumberBox) {
-        // Number boxes draw their disabled text darker, for contrast; main_window_test
-        // measures it.
+        // Number boxes draw their disabled text in a colour of their own, for contrast;
+        // main_window_test measures it.
         problems << "colours of its own";
     }
 
@@ -261,6 +264,88 @@ QWidget* showEffectWindow(app::AppShell& shell) {
     return effects && QTest::qWaitForWindowExposed(effects) ? effects : nullptr;
 }
 
+// Sets the desktop's font size, as a desktop theme does: the family stays.
+void setDesktopFontSize(int points) {
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
+}
+
+// A planner started as the program starts it, on a desktop whose font is `points` in size.
+std::unique_ptr<app::AppShell> startOnDesktopFont(int points) {
+    setDesktopFontSize(points);
+    auto planner = std::make_unique<app::AppShell>(kNoBrowser);
+    planner->start();
+    return planner;
+}
+
+// Moves the build away from the start, so that every kind of text shows: a point, a perk
+// rank, a mutation and the summary lines they make.
+void changeTheBuild(const QWidget* window) {
+    click(window, "Command1p");
+    clickRow(window, "List1", 0);
+    click(window, "Command11p");
+    click(window, "Option2");
+    click(window, "Check1");
+    click(window, "Option1");
+}
+
+// The controls of a window, the notice strip aside, that draw their texts in another family
+// than `family` or at another size than 9 pt. The windows it owns (a warning) are not its.
+QStringList notInFamilyAt9Points(const QWidget* window, const QString& family) {
+    QStringList others;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window || control->objectName() == "Label8") continue;
+        const QFontInfo font(control->font());
+        if (font.family() != family || font.pointSize() != 9) {
+            others << QString("%1: %2 %3 pt")
+                          .arg(control->objectName(), font.family())
+                          .arg(font.pointSize());
+        }
+    }
+    return others;
+}
+
+using Pictures = QMap<QString, QImage>;
+
+// A window as it stands, grabbed while it is the active window: only there are focus frames
+// drawn.
+QImage pictureOf(QWidget* window) {
+    if (!window || !QTest::qWaitForWindowExposed(window)) return {};
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) return {};
+    return window->grab().toImage();
+}
+
+// Every window the planner shows, as it draws it: the main window's three pages, with the
+// perk information panel filled in, the effect window and the sponsor window. The build
+// stays as it was.
+Pictures picturesOfEveryWindow(app::AppShell& planner) {
+    Pictures pictures;
+    QWidget* window = planner.mainWindow();
+    clickRow(window, "List1", 0);
+    pictures["main window, perks page"] = pictureOf(window);
+    click(window, "Option2");
+    pictures["main window, mutations page"] = pictureOf(window);
+    click(window, "Option3");
+    pictures["main window, summary page"] = pictureOf(window);
+    click(window, "Option1");
+    click(window, "Command00");
+    pictures["effect window"] = pictureOf(planner.effectWindow());
+    click(window, "Command2");
+    pictures["sponsor window"] = pictureOf(planner.sponsorWindow());
+    return pictures;
+}
+
+// The pictures of `shown` that differ from those of `expected`, by name.
+QString differingPictures(const Pictures& expected, const Pictures& shown) {
+    QStringList differing;
+    for (auto [name, picture] : expected.asKeyValueRange()) {
+        if (picture.isNull() || shown.value(name) != picture) differing << name;
+    }
+    return differing.join("; ");
+}
+
 }  // namespace
 
 class WindowLayoutTest : public WindowTest {
@@ -345,6 +430,53 @@ class WindowLayoutTest : public WindowTest {
         QVERIFY(!picture->hasScaledContents());
         QCOMPARE(picture->geometry(), QRect(0, 0, 335, 406));
         QCOMPARE(focusOrder(sponsor), QStringList());
+    }
+
+    // The windows are laid out for texts of 9 pt: whatever size the desktop sets for its font,
+    // they draw their texts at 9 pt, at start, after a reset and when the desktop's font
+    // changes while they are shown. The toolkit's own dialogs keep the desktop's size.
+    void textsKeepTheSizeTheLayoutWasMadeFor() {
+        const QFont desktop = QApplication::font();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+        delete mainWindow();  // the test starts planners of its own
+
+        Pictures madeFor;
+        {
+            const auto planner = startOnDesktopFont(9);
+            QVERIFY(QTest::qWaitForWindowExposed(planner->mainWindow()));
+            changeTheBuild(planner->mainWindow());
+            madeFor = picturesOfEveryWindow(*planner);
+        }
+
+        const auto planner = startOnDesktopFont(12);
+        QVERIFY(QTest::qWaitForWindowExposed(planner->mainWindow()));
+        changeTheBuild(planner->mainWindow());
+        QCOMPARE(differingPictures(madeFor, picturesOfEveryWindow(*planner)), QString());
+
+        setDesktopFontSize(14);
+        QVERIFY(deliverPostedEvents());
+        QCOMPARE(differingPictures(madeFor, picturesOfEveryWindow(*planner)), QString());
+
+        click(planner->mainWindow(), "Command1");
+        QVERIFY(QTest::qWaitForWindowExposed(planner->mainWindow()));
+        changeTheBuild(planner->mainWindow());
+        QCOMPARE(differingPictures(madeFor, picturesOfEveryWindow(*planner)), QString());
+
+        // No browser starts: the warning comes in the desktop's font.
+        click(planner->mainWindow(), "Command3");
+        auto* warning = planner->mainWindow()->findChild<QMessageBox*>();
+        QVERIFY(warning);
+        QCOMPARE(QFontInfo(warning->font()).pointSize(), 14);
+
+        // The texts take the desktop's family, also when it changes.
+        const QString family = QStringLiteral("Noto Serif CJK SC");
+        QApplication::setFont(QFont(family, 11));
+        QVERIFY(deliverPostedEvents());
+        const QList<const QWidget*> windows = {planner->mainWindow(), planner->effectWindow()};
+        for (const QWidget* window : windows) {
+            const QStringList others = notInFamilyAt9Points(window, family);
+            QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+        }
     }
 
     void perkListsShowTheirRowsInOrder_data() {
