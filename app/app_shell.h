@@ -16,7 +16,9 @@ namespace app {
 // Holds the program's three windows, each at most once: it creates the main window at
 // start and anew on reset, and opens the effect window, the sponsor window and web links.
 // Every start of the planner (the program, its window tests, its start-up benchmark) goes
-// through start(); the click benchmarks build the main window alone.
+// through start(). A main window is also built alone, without the shell: by the click
+// benchmarks, and by the window tests of a long credits address and of windows held by
+// value.
 class AppShell : public QObject {
     Q_OBJECT
   public:

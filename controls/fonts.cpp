@@ -26,6 +26,9 @@ QFont noticeFont() {
     font.setPointSizeF(10.5);
     font.setBold(true);
     font.setItalic(true);
+    // Set, though empty, so that the desktop's style name ("Regular", say) is not taken: it
+    // would outweigh bold and italic, and the regular face would be emboldened instead.
+    font.setStyleName(QString());
     return font;
 }
 

@@ -271,6 +271,15 @@ void setDesktopFontSize(int points) {
     QApplication::setFont(font);
 }
 
+// Sets the desktop's font as a desktop saves it, with its style name, in the family it has:
+// `points` in size, regular.
+void setSavedDesktopFont(int points) {
+    QFont font;
+    QVERIFY(font.fromString(
+        QString("%1,%2,-1,5,50,0,0,0,0,0,Regular").arg(QApplication::font().family()).arg(points)));
+    QApplication::setFont(font);
+}
+
 // A planner started as the program starts it, on a desktop whose font is `points` in size.
 std::unique_ptr<app::AppShell> startOnDesktopFont(int points) {
     setDesktopFontSize(points);
@@ -433,8 +442,9 @@ class WindowLayoutTest : public WindowTest {
     }
 
     // The windows are laid out for texts of 9 pt: whatever size the desktop sets for its font,
-    // they draw their texts at 9 pt, at start, after a reset and when the desktop's font
-    // changes while they are shown. The toolkit's own dialogs keep the desktop's size.
+    // and whatever style name it saves with it, they draw the same pictures, at start, after a
+    // reset and when the desktop's font changes while they are shown. The toolkit's own
+    // dialogs keep the desktop's size.
     void textsKeepTheSizeTheLayoutWasMadeFor() {
         const QFont desktop = QApplication::font();
         const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
@@ -457,6 +467,11 @@ class WindowLayoutTest : public WindowTest {
         QVERIFY(deliverPostedEvents());
         QCOMPARE(differingPictures(madeFor, picturesOfEveryWindow(*planner)), QString());
 
+        // A style name in the desktop's font outweighs bold and italic when Qt picks a face.
+        setSavedDesktopFont(10);
+        QVERIFY(deliverPostedEvents());
+        QCOMPARE(differingPictures(madeFor, picturesOfEveryWindow(*planner)), QString());
+
         click(planner->mainWindow(), "Command1");
         QVERIFY(QTest::qWaitForWindowExposed(planner->mainWindow()));
         changeTheBuild(planner->mainWindow());
@@ -466,7 +481,7 @@ class WindowLayoutTest : public WindowTest {
         click(planner->mainWindow(), "Command3");
         auto* warning = planner->mainWindow()->findChild<QMessageBox*>();
         QVERIFY(warning);
-        QCOMPARE(QFontInfo(warning->font()).pointSize(), 14);
+        QCOMPARE(QFontInfo(warning->font()).pointSize(), 10);
 
         // The texts take the desktop's family, also when it changes.
         const QString family = QStringLiteral("Noto Serif CJK SC");
