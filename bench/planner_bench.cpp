@@ -4,6 +4,8 @@
 //    a program that shows the same texts in bare controls (startup_texts_floor.cpp); start-up
 //    and memory also beside a program that shows one label of Chinese text in a window of the
 //    same size (startup_floor.cpp);
+//  - the run command's second start: tools/run, with nothing to build, from exec until the X
+//    server maps the main window, beside the planner that it starts, started directly;
 //  - each click: the window's click, and the click until what it changed is painted, beside
 //    the same click on a copy of the window built of bare controls (bare_copy.h); and the
 //    model's part of the clicks alone, in Google Benchmark's loop.
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -61,6 +64,16 @@ constexpr const char* kStartUpFigures[] = {
     "start-up, wall time, beside the same texts", "start-up, CPU time, beside the same texts",
     "start-up, wall time, beside one label", "start-up, CPU time, beside one label",
     "start-up, peak memory, beside one label"};
+
+// The run command's second start, beside the program started directly.
+constexpr int kRunCommandTurns = 20;
+constexpr double kRunCommandRatio = 2;
+constexpr const char* kRunCommandFigures[] = {
+    "second start by tools/run, wall time, beside the program",
+    "second start by tools/run, CPU time, beside the program"};
+// The first run of tools/run in a new copy of the tree builds the planner.
+constexpr int kFirstRunTimeoutMs = 15 * 60 * 1000;
+constexpr int kRunTimeoutMs = 20 * 1000;
 
 // ---------------------------------------------------------------------------------------
 // Set-up shared by the benchmarks
@@ -174,6 +187,84 @@ void BM_StartUp(benchmark::State& state) {
         state.SetIterationTime(planner.wallMs / 1e3);
     }
     state.SetLabel("the planner's time per turn");
+}
+
+// ---------------------------------------------------------------------------------------
+// The run command's second start
+
+// What the table's notes say of the run command's figures: where they were measured, or why
+// they were not.
+std::string& runCommandNote() {
+    static std::string note;
+    return note;
+}
+
+// The value of a setting in a CMake cache, or "".
+std::string cacheValue(const std::string& cache, const std::string& key) {
+    std::ifstream file(cache);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(key + ':')) return line.substr(line.find('=') + 1);
+    }
+    return {};
+}
+
+// The first line of a file, or "".
+std::string firstLine(const std::string& path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+// In the copy of the tree that tools/bench keeps for it (PERKPLANNER_BENCH_RUN_TREE), a first
+// run of tools/run builds the planner where it is not built yet. Then each iteration is one
+// turn: tools/run and the planner it starts, started directly from its path file, each once,
+// the first a different one each turn.
+void BM_RunCommand(benchmark::State& state) {
+    const char* tree = std::getenv("PERKPLANNER_BENCH_RUN_TREE");
+    if (!tree || platform() != "xcb") {
+        runCommandNote() = std::string("The run command's second start was not measured: ") +
+                           (tree ? "it needs an X server.\n"
+                                 : "tools/bench prepares the copy of the tree it needs.\n");
+        return state.SkipWithError(runCommandNote().c_str());
+    }
+    bench::WindowMapWatch watch;
+    if (!watch.error().empty()) return fail(state, "run command: " + watch.error());
+    const std::vector<std::string> environment = probeEnvironment();
+    const std::vector<std::string> runCommand{std::string(tree) + "/tools/run"};
+    const auto first = watch.runToWindowMap(runCommand, environment, kFirstRunTimeoutMs);
+    if (const auto* failure = std::get_if<std::string>(&first)) return fail(state, *failure);
+    const std::string build = std::string(tree) + "/build";
+    const std::vector<std::string> program{firstLine(build + "/perkplanner-path")};
+    if (program.front().empty())
+        return fail(state, "run command: " + build + " names no single program to start");
+    runCommandNote() =
+        "Second start: tools/run with nothing to build, in a copy of the tree "
+        "whose build folder (" +
+        cacheValue(build + "/CMakeCache.txt", "CMAKE_GENERATOR") + ") it made,\n  " + tree +
+        ",\nbeside the planner it starts, started directly; each from exec "
+        "until the X server maps\nits window.\n";
+
+    const Target toProgram{Target::RatioAtMost, kRunCommandRatio};
+    Figure& wall = bench::figures().get(kRunCommandFigures[0], Unit::Milliseconds, toProgram);
+    Figure& cpu = bench::figures().get(kRunCommandFigures[1], Unit::Milliseconds);
+    enum { RunCommand, Program, kStarts };
+    const std::vector<std::string>* starts[kStarts] = {&runCommand, &program};
+    int turn = 0;
+    for (auto _ : state) {
+        bench::ProcessFigures runs[kStarts];
+        for (int started = 0; started < kStarts; ++started) {
+            const int which = (turn + started) % kStarts;
+            const auto run = watch.runToWindowMap(*starts[which], environment, kRunTimeoutMs);
+            if (const auto* failure = std::get_if<std::string>(&run)) return fail(state, *failure);
+            runs[which] = std::get<bench::ProcessFigures>(run);
+        }
+        ++turn;
+        wall.addPair(runs[RunCommand].wallMs, runs[Program].wallMs);
+        cpu.addPair(runs[RunCommand].cpuMs, runs[Program].cpuMs);
+        state.SetIterationTime(runs[RunCommand].wallMs / 1e3);
+    }
+    state.SetLabel("tools/run's second start");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -377,6 +468,10 @@ const Cycle kSummaryPage{"summary page, full build, enter",
 // Benchmark's own loop for as long as it likes; a few dozen cycles of each click keep the
 // whole run near a minute.
 BENCHMARK(BM_StartUp)->Iterations(kStartUpTurns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunCommand)
+    ->Iterations(kRunCommandTurns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Model, attribute_step, kAttributeStep)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(BM_Clicks, attribute_step, kAttributeStep)
     ->Iterations(200)
@@ -426,12 +521,14 @@ class TableReporter : public benchmark::ConsoleReporter {
 
 // The start-up figures turn by turn, for their spread.
 void printStartUpTurns() {
+    std::vector<const char*> names(std::begin(kStartUpFigures), std::end(kStartUpFigures));
+    names.insert(names.end(), std::begin(kRunCommandFigures), std::end(kRunCommandFigures));
     bool heading = true;
-    for (const char* name : kStartUpFigures) {
+    for (const char* name : names) {
         const Figure* figure = bench::figures().find(name);
         if (!figure || figure->empty()) continue;
         if (std::exchange(heading, false))
-            std::cout << "\nStart-up beside its floors, turn by turn:\n";
+            std::cout << "\nStart-ups beside their floors, turn by turn:\n";
         std::cout << "  " << name << ':';
         for (const double turn : figure->turns()) std::cout << ' ' << std::setprecision(3) << turn;
         std::cout << '\n';
@@ -451,7 +548,8 @@ void printTable() {
                  "shows one label of Chinese\ntext in a window of the same size (\"one label\"). "
                  "Clicks: medians; the floor is the same click\non a copy of the window built of "
                  "bare Qt controls with the window's list row sizes, which\nchanges the same "
-                 "controls in the same way.\n";
+                 "controls in the same way.\n"
+              << runCommandNote();
     if (pointerRest())
         std::cout << "The pointer rested at " << bench::pointText(*pointerRest())
                   << ", below both windows, checked before each cycle and after the last.\n";
