@@ -240,10 +240,10 @@ void BM_RunCommand(benchmark::State& state) {
         return fail(state, "run command: " + build + " names no single program to start");
     runCommandNote() =
         "Second start: tools/run with nothing to build, in a copy of the tree "
-        "whose build folder (" +
+        "whose build folder\n(" +
         cacheValue(build + "/CMakeCache.txt", "CMAKE_GENERATOR") + ") it made,\n  " + tree +
-        ",\nbeside the planner it starts, started directly; each from exec "
-        "until the X server maps\nits window.\n";
+        ",\nbeside the planner it starts, started directly; each from exec until "
+        "the X server maps\nits window.\n";
 
     const Target toProgram{Target::RatioAtMost, kRunCommandRatio};
     Figure& wall = bench::figures().get(kRunCommandFigures[0], Unit::Milliseconds, toProgram);
